@@ -1,0 +1,41 @@
+# Two commands for a fresh Debian machine: `make run` and `make test`.
+BUILD ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+EXAMPLE ?= examples/clay-shaft-design-length.kvd
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test sanitize clean
+
+all: build
+
+deps:
+	@bash tools/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# Analyses an example project in a scratch copy and shows where the report is.
+run: build
+	@mkdir -p $(BUILD)/run
+	@cp examples/*.kvd $(BUILD)/run/
+	@cd $(BUILD)/run && ../bin/kavno-calc $(notdir $(EXAMPLE)); \
+	  status=$$?; \
+	  echo; echo "Report:    $(abspath $(BUILD))/run/$(basename $(notdir $(EXAMPLE))).kvo"; \
+	  echo "Run notes: $(abspath $(BUILD))/run/$(basename $(notdir $(EXAMPLE))).kvr"; \
+	  echo "Plot data: $(abspath $(BUILD))/run/$(basename $(notdir $(EXAMPLE))).kvp"; \
+	  exit $$status
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a build of their own.
+sanitize: deps
+	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DKAVNO_SANITIZE=ON -DKAVNO_BUILD_BENCHMARKS=OFF >/dev/null
+	@cmake --build $(BUILD)-sanitize -j $(JOBS)
+	@cd $(BUILD)-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+clean:
+	@rm -rf $(BUILD) $(BUILD)-sanitize

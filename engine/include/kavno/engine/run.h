@@ -1,0 +1,74 @@
+// Public C++ interface of the analysis engine: one analysis run on a fresh run state.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace kavno::engine {
+
+// Run status returned to the host. Every outcome has its own value.
+enum RunStatus : int {
+  kCompleted = 0,          // the run went through
+  kWrongCallCode = 1,      // entry point called with a code other than 12
+  kTzBelowCurve = 2,       // t-z look-up below the extent of a curve
+  kNeedAnotherLayer = 3,   // design load never reached: "NEED ANOTHER SOIL LAYER"
+  kTzAboveCurve = 4,       // t-z look-up beyond the extent of a curve
+  kInputError = 5,         // project data that cannot be read or is not acceptable
+  kFileError = 6,          // a file that cannot be opened, read or written
+};
+
+// Local date and time of the run start.
+struct RunClock {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+// The four files of a run, as named in names.dat, plus where the t-z listing goes.
+struct RunPaths {
+  std::string project;  // project data file (.kvd), read
+  std::string report;   // report (.kvo), written
+  std::string plot;     // plot data (.kvp), written
+  std::string notes;    // run notes (.kvr), written
+  std::string tzdata = "TZDATA.DAT";  // t-z curve listing, rewritten by each t-z run
+};
+
+struct RunOptions {
+  std::string versionText;                // program version printed in the banner (first 12 chars)
+  std::ostream* console = nullptr;        // engine console lines; nullptr discards them
+  std::function<RunClock()> clock;        // empty: the local time of the machine
+};
+
+// Streams of a run held in memory or elsewhere (used by the file runner, tests and benchmarks).
+struct RunStreams {
+  std::istream* project = nullptr;
+  std::ostream* report = nullptr;
+  std::ostream* plot = nullptr;
+  std::ostream* notes = nullptr;
+  // Opens the t-z listing afresh (replacing any earlier content); may be empty to discard it.
+  std::function<std::unique_ptr<std::ostream>()> openTzdata;
+};
+
+// Runs one analysis on the given streams. `paths` only supplies the file names printed in
+// the report's file block. Returns a RunStatus value.
+int runAnalysis(const RunStreams& streams, const RunPaths& paths, const RunOptions& options);
+
+// Opens the files named in `paths` and runs one analysis. A file that cannot be opened gives
+// kFileError with a line in the run notes file where that file could be opened.
+int runAnalysisFiles(const RunPaths& paths, const RunOptions& options);
+
+// Contents of the run-control file names.dat.
+struct NamesFile {
+  std::string versionText;   // line 1, at most 12 characters
+  RunPaths paths;            // lines 2 to 5, at most 255 characters each, trailing blanks trimmed
+  int pathLinesRead = 0;     // how many of lines 2 to 5 could be read
+};
+
+// Reads names.dat. Returns false when the file cannot be opened.
+bool readNamesFile(const std::string& namesPath, NamesFile& out);
+
+// The whole run of call code 12: read `namesPath`, then run with the t-z listing at `tzdataPath`.
+int runFromNamesFile(const std::string& namesPath, const std::string& tzdataPath,
+                     const RunOptions& options);
+
+}  // namespace kavno::engine

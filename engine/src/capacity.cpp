@@ -1,0 +1,7 @@
+#include "capacity.h"
+
+namespace kavno::engine {
+
+void runCapacityAnalysis(RunState& /*s*/) {}
+
+}  // namespace kavno::engine

@@ -1,0 +1,269 @@
+// Run control: the run-control file names.dat, the four files of a run, the report header,
+// and the order of a run.
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "capacity.h"
+#include "fortran_format.h"
+#include "input.h"
+#include "kavno/engine/run.h"
+#include "run_header.h"
+#include "run_state.h"
+
+namespace kavno::engine {
+
+namespace {
+
+std::string trimRight(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\r' || s.back() == '\n' || s.back() == '\t'))
+    s.pop_back();
+  return s;
+}
+
+const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                 "July",    "August",   "September", "October", "November", "December"};
+
+// Writes the block that tells the reader of the report and the run notes why the run stopped.
+void writeErrorBlock(const RunState& s, const std::string& heading, const std::string& message) {
+  auto both = [&](const std::string& line) {
+    if (s.reportStream) s.report(line);
+    if (s.notesStream) s.notes(line);
+  };
+  both("");
+  both("");
+  both("     *********************" + heading + "**********************");
+  std::istringstream lines(message);
+  std::string line;
+  while (std::getline(lines, line)) both("     " + line);
+  both("     THE ANALYSIS IS STOPPED.");
+  both("");
+}
+
+}  // namespace
+
+PathParts splitPath(const std::string& path) {
+  PathParts parts;
+  std::string rest = path;
+  // A DOS drive letter ("C:") is kept apart, as the file block prints it before the folder.
+  if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) {
+    parts.drive = rest.substr(0, 2);
+    rest.erase(0, 2);
+  }
+  size_t slash = rest.find_last_of("/\\");
+  if (slash != std::string::npos) {
+    parts.folder = rest.substr(0, slash + 1);
+    rest.erase(0, slash + 1);
+  }
+  size_t dot = rest.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) {
+    parts.extension = rest.substr(dot);
+    rest.erase(dot);
+  }
+  parts.name = rest;
+  if (parts.folder.size() > 256) parts.folder.resize(256);
+  if (parts.name.size() > 256) parts.name.resize(256);
+  if (parts.extension.size() > 5) parts.extension.resize(5);
+  return parts;
+}
+
+void writeBanner(const RunState& s, const std::string& versionText) {
+  const std::string rule = ff::X(5) + ff::rep('=', 73);
+  s.report(rule);
+  s.report("");
+  s.report(ff::X(20) + "  KAVNO for Windows, Version " + ff::left(versionText, 12));
+  s.report("");
+  s.report(ff::X(20) + "VERTICALLY LOADED DRILLED SHAFT ANALYSIS");
+  s.report("");
+  s.report(rule);
+  s.report("");
+  s.report("");
+}
+
+void writeFileBlock(const RunState& s, const RunPaths& paths) {
+  auto nameOf = [](const std::string& p) {
+    PathParts parts = splitPath(p);
+    return trimRight(parts.name) + trimRight(parts.extension);
+  };
+  PathParts project = splitPath(paths.project);
+  s.report(ff::X(5) + "Path to file locations      : " + trimRight(project.drive) + trimRight(project.folder));
+  s.report(ff::X(5) + "Name of input data file     : " + nameOf(paths.project));
+  s.report(ff::X(5) + "Name of output file         : " + nameOf(paths.report));
+  s.report(ff::X(5) + "Name of plot output file    : " + nameOf(paths.plot));
+  s.report(ff::X(5) + "Name of runtime file        : " + nameOf(paths.notes));
+  s.report("");
+  s.report("");
+}
+
+void writeDateBlock(const RunState& s, const RunClock& c) {
+  const std::string rule = ff::X(5) + ff::rep('-', 73);
+  s.report(rule);
+  s.report(ff::X(26) + "Time and Date of Analysis");
+  s.report(rule);
+  s.report("");
+  if (c.month >= 1 && c.month <= 12) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%sDate:  %s %02d, %04d     Time:  %02d:%02d:%02d", ff::X(15).c_str(),
+                  kMonths[c.month - 1], c.day, c.year, c.hour, c.minute, c.second);
+    s.report(buf);
+  }
+  s.report("");
+}
+
+RunClock localClock() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  return RunClock{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+int runAnalysis(const RunStreams& streams, const RunPaths& paths, const RunOptions& options) {
+  RunState s;
+  s.project = streams.project;
+  s.reportStream = streams.report;
+  s.plotStream = streams.plot;
+  s.notesStream = streams.notes;
+  s.consoleStream = options.console;
+  s.openTzdata = streams.openTzdata;
+  s.status = kCompleted;
+
+  if (!s.reportStream || !s.plotStream || !s.notesStream) return kFileError;
+
+  writeBanner(s, options.versionText.substr(0, 12));
+  writeFileBlock(s, paths);
+  writeDateBlock(s, options.clock ? options.clock() : localClock());
+
+  if (!s.project || !*s.project) {
+    writeErrorBlock(s, "ERROR", "THE PROJECT DATA FILE CANNOT BE OPENED:\n" + paths.project);
+    return kFileError;
+  }
+
+  try {
+    readInput(s);
+    runCapacityAnalysis(s);
+  } catch (const InputError& e) {
+    writeErrorBlock(s, "INPUT ERROR", e.what());
+    s.status = kInputError;
+  } catch (const RunStop& stop) {
+    s.status = stop.status;
+  } catch (const std::exception& e) {
+    writeErrorBlock(s, "ERROR", std::string("THE ANALYSIS FAILED: ") + e.what());
+    s.status = kInputError;
+  }
+
+  s.reportStream->flush();
+  s.plotStream->flush();
+  s.notesStream->flush();
+  if (!*s.reportStream || !*s.plotStream || !*s.notesStream) return kFileError;
+  return s.status;
+}
+
+int runAnalysisFiles(const RunPaths& paths, const RunOptions& options) {
+  std::ofstream notes(paths.notes, std::ios::out | std::ios::trunc | std::ios::binary);
+  std::ofstream report(paths.report, std::ios::out | std::ios::trunc | std::ios::binary);
+  std::ofstream plot(paths.plot, std::ios::out | std::ios::trunc | std::ios::binary);
+  std::ifstream project(paths.project, std::ios::in | std::ios::binary);
+
+  std::string failed;
+  if (!notes.is_open()) failed = paths.notes;
+  else if (!report.is_open()) failed = paths.report;
+  else if (!plot.is_open()) failed = paths.plot;
+  if (!failed.empty()) {
+    RunState s;
+    s.reportStream = report.is_open() ? &report : nullptr;
+    s.notesStream = notes.is_open() ? &notes : nullptr;
+    writeErrorBlock(s, "ERROR", "THE FILE CANNOT BE OPENED FOR WRITING:\n" + failed);
+    return kFileError;
+  }
+
+  RunStreams streams;
+  streams.project = project.is_open() ? &project : nullptr;
+  streams.report = &report;
+  streams.plot = &plot;
+  streams.notes = &notes;
+  const std::string tzPath = paths.tzdata;
+  streams.openTzdata = [tzPath]() -> std::unique_ptr<std::ostream> {
+    auto f = std::make_unique<std::ofstream>(tzPath, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!f->is_open()) return nullptr;
+    return f;
+  };
+  int status = runAnalysis(streams, paths, options);
+  project.close();
+  report.close();
+  plot.close();
+  notes.close();
+  if (status == kCompleted && (report.fail() || plot.fail() || notes.fail())) status = kFileError;
+  return status;
+}
+
+bool readNamesFile(const std::string& namesPath, NamesFile& out) {
+  std::ifstream in(namesPath, std::ios::in | std::ios::binary);
+  if (!in.is_open()) return false;
+  out = NamesFile{};
+  std::string line;
+  if (std::getline(in, line)) {
+    line = trimRight(line);
+    out.versionText = line.substr(0, 12);
+  }
+  std::string* targets[4] = {&out.paths.project, &out.paths.report, &out.paths.plot, &out.paths.notes};
+  for (std::string* t : targets) {
+    if (!std::getline(in, line)) break;
+    line = trimRight(line);
+    if (line.size() > 255) line.resize(255);
+    *t = trimRight(line);
+    ++out.pathLinesRead;
+  }
+  return true;
+}
+
+namespace {
+
+// Asks for a file name on the terminal, as the run does when names.dat lacks a path.
+bool promptForPath(const char* question, std::string& answer) {
+  std::cout << question << '\n' << " ENTER >" << std::endl;
+  std::string line;
+  if (!std::getline(std::cin, line)) return false;
+  line = trimRight(line);
+  if (line.size() > 255) line.resize(255);
+  answer = line;
+  return !answer.empty();
+}
+
+}  // namespace
+
+int runFromNamesFile(const std::string& namesPath, const std::string& tzdataPath, const RunOptions& options) {
+  NamesFile names;
+  if (!readNamesFile(namesPath, names)) return kFileError;
+  names.paths.tzdata = tzdataPath;
+  if (names.pathLinesRead < 4) {
+    // Without a terminal nobody can answer the prompts: end the run instead of waiting.
+    bool interactive = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+    bool answered = interactive;
+    if (interactive) {
+      if (names.pathLinesRead < 1)
+        answered = answered && promptForPath("ENTER THE NAME FOR THE INPUT FILE", names.paths.project);
+      if (names.pathLinesRead < 2)
+        answered = answered && promptForPath("ENTER A NAME FOR THE OUTPUT FILE:", names.paths.report);
+      if (names.pathLinesRead < 3)
+        answered = answered && promptForPath("ENTER A FILE NAME FOR YOUR GRAPHIC DATA FILE.", names.paths.plot);
+    }
+    if (!answered || names.paths.notes.empty()) {
+      if (!names.paths.notes.empty()) {
+        std::ofstream notes(names.paths.notes, std::ios::out | std::ios::trunc | std::ios::binary);
+        if (notes.is_open()) {
+          RunState s;
+          s.notesStream = &notes;
+          writeErrorBlock(s, "ERROR", "THE RUN-CONTROL FILE " + namesPath + " DOES NOT NAME ALL FOUR FILES.");
+        }
+      }
+      return kFileError;
+    }
+  }
+  return runAnalysisFiles(names.paths, options);
+}
+
+}  // namespace kavno::engine
