@@ -1,7 +1,405 @@
+// The capacity-versus-depth driver: for every stem diameter a depth pass in one-foot steps
+// (side resistance totals and the base resistance of a tip at each depth), a length pass
+// (capacity rows against shaft length, design-load or design-length test), the report and
+// plot data of the diameter, the load-settlement curve of the selected shaft, and at the end
+// the most efficient shaft.
 #include "capacity.h"
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fortran_format.h"
+#include "report.h"
+#include "settlement.h"
+#include "settlement_input.h"
+#include "step_rules.h"
 
 namespace kavno::engine {
 
-void runCapacityAnalysis(RunState& /*s*/) {}
+namespace {
+
+constexpr float kPi = 3.142f;
+constexpr float kWaterPcf = 62.4f;
+constexpr float kWaterTcf = 0.0312f;
+constexpr float kConcretePcf = 150.0f;
+constexpr float kCubicFeetPerCubicYard = 27.0f;
+
+// Nearest whole number, a fraction of 0.5 rounding away from zero.
+int nint(float x) { return static_cast<int>(std::lround(x)); }
+
+// Values stored per tip depth (whole feet) during the depth pass of one diameter.
+struct DepthArrays {
+  std::vector<float> qs, qsLrfd, qb, f, volume, tip;
+  std::vector<int> soilMarker;
+  std::vector<bool> stored;
+  explicit DepthArrays(size_t n)
+      : qs(n), qsLrfd(n), qb(n), f(n), volume(n), tip(n), soilMarker(n, 1), stored(n, false) {}
+  size_t size() const { return qs.size(); }
+};
+
+// The run over all diameters. Everything here lives for one run only.
+class CapacityRun {
+ public:
+  explicit CapacityRun(RunState& s) : s_(s), in_(s.in) {}
+
+  void run();
+
+ private:
+  void checkInput() const;
+  void analyseDiameter(float d);
+  void flushPlot();
+
+  RunState& s_;
+  ProjectInput& in_;
+  RuleRunState rules_;
+  float fsb_ = 0;  // factor of safety on the base; becomes 1 once an uplift row is formed
+  float firstWeakRockQs_ = 0;
+  MostEfficientShaft best_;
+  std::vector<std::string> plotBlocks_;
+  LoadSettlementTable table_;
+};
+
+void CapacityRun::checkInput() const {
+  const bool bell = static_cast<int>(in_.ratio) != 0;
+  if (bell && !(in_.belang > 0.0f && in_.belang < 90.0f))
+    throw InputError("A BELLED SHAFT (RATIO OF BASE TO STEM DIAMETER ABOVE 1) NEEDS A BELL ANGLE\n"
+                     "ABOVE 0 AND BELOW 90 DEGREES.");
+  if (!(in_.dstart > 0.0f)) throw InputError("THE SMALLEST SHAFT DIAMETER MUST BE GREATER THAN 0.");
+  if (in_.ilrfd != 1 && !(in_.fst > 0.0f && in_.fsb > 0.0f))
+    throw InputError("THE FACTORS OF SAFETY ON SIDE AND BASE RESISTANCE MUST BE GREATER THAN 0.");
+  if (!(in_.dialim - in_.dstart < 1000.0f))
+    throw InputError("THE RANGE OF SHAFT DIAMETERS IS TOO LARGE.");
+}
+
+void CapacityRun::run() {
+  checkInput();
+  fsb_ = in_.fsb;
+  try {
+    for (float d = in_.dstart; d < in_.dialim + 0.02f; d += 0.5f) analyseDiameter(d);
+  } catch (const RunStop&) {
+    flushPlot();
+    throw;
+  }
+  flushPlot();
+  if (best_.found) writeMostEfficientShaft(s_, best_);
+  const LayerSlot& deepest = in_.layers[static_cast<size_t>(in_.nlay)];
+  if (deepest.code == kShale && rules_.lastStrongRockPsi < 1000.0f) writeShaleNote(s_);
+}
+
+// The plot data file is written at the end of the run (also an early end), so that every
+// block header counts the blocks that are really in the file.
+void CapacityRun::flushPlot() {
+  const int count = static_cast<int>(plotBlocks_.size());
+  for (const std::string& block : plotBlocks_) {
+    // Each block was formed with a placeholder count of 0 in its first field.
+    *s_.plotStream << ff::I(count, 6) << block.substr(6);
+  }
+  plotBlocks_.clear();
+}
+
+void CapacityRun::analyseDiameter(float d) {
+  // A. Geometry of this diameter.
+  const bool bell = static_cast<int>(in_.ratio) != 0;
+  const float socketScale = d / in_.dstart;
+  float db = bell ? in_.ratio * d : d;
+  const float stemArea = kPi * d * d / 4.0f;
+  float baseArea = kPi * db * db / 4.0f;
+  const float toe = bell ? (d <= 3.52f ? 0.25f : 0.5f) : 0.0f;
+  const float belangRad = static_cast<float>(in_.belang * std::numbers::pi / 180.0);
+  const float hb = bell ? (db - d) / (2.0f * std::tan(belangRad)) + toe : 0.0f;
+  const float bellVolume =
+      bell ? (kPi * (hb - toe) / 3.0f * (d * d / 4.0f + d * db / 4.0f + db * db / 4.0f) + toe * baseArea) /
+                 kCubicFeetPerCubicYard
+           : 0.0f;
+  const float steelArea = 0.01f * kPi * d * d / 4.0f * 144.0f;
+  int nav = static_cast<int>(2.0f * db);
+
+  // B. Shaft block and table heading with BS as read; the analysis uses BS in whole feet.
+  ShaftBlock block{d, db, hb, in_.belang, in_.toplen, in_.bs, steelArea, in_.ecRead, bellVolume};
+  writeShaftBlock(s_, block);
+  writeLegend(s_);
+  writeTableHeading(s_);
+  const float bs = static_cast<float>(nint(in_.bs));
+
+  // Work on a copy of the layers: their bottoms are rounded below for this diameter.
+  std::vector<LayerSlot> layers = in_.layers;
+  const int nlay = in_.nlay;
+
+  // Capacity of the per-depth arrays: the deepest tip depth of the profile plus a margin.
+  const float deepest = std::floor(layers[static_cast<size_t>(nlay)].bottom + 0.5f) + bs + hb;
+  if (!(deepest < 100000.0f)) throw InputError("THE SOIL PROFILE IS TOO DEEP TO BE ANALYSED.");
+  DepthArrays arr(static_cast<size_t>(std::max(0, nint(deepest))) + 4);
+  std::vector<LayerRecord> records(static_cast<size_t>(nlay) + 1);
+  std::vector<DepthStep> steps;
+
+  float qs = 0, qsLrfd = 0, sigma = 0;
+  int marker = 1;
+  int tlast = -1;
+
+  // C. Depth pass.
+  for (int i = 1; i <= nlay; ++i) {
+    LayerSlot& L = layers[static_cast<size_t>(i)];
+    L.top = layers[static_cast<size_t>(i - 1)].bottom;  // the top follows the rounded bottom above
+    const bool contributes = L.bottom > in_.toplen;
+    if (contributes) L.bottom = std::floor(L.bottom + 0.5f);
+    const float thickness = L.bottom - L.top;
+
+    // Effective stress of the top zone, over the part of the layer above TOPLEN.
+    if (L.top < in_.toplen) {
+      const float partBottom = std::min(L.bottom, in_.toplen);
+      const float h = partBottom - L.top;
+      const float g0 = L.gamma.at(0.0f, thickness);
+      const float g1 = L.gamma.at(partBottom - L.top, thickness);
+      sigma += h * (g0 + g1) / 2.0f;
+      const float wetTop = std::max(L.top, in_.wtd);
+      if (partBottom > wetTop) sigma -= kWaterPcf * (partBottom - wetTop);
+    }
+    if (!contributes) continue;
+
+    const float ctop = (L.top < in_.toplen) ? in_.toplen : L.top;
+    const int nsteps = static_cast<int>(L.bottom) - static_cast<int>(ctop);
+    for (int k = 1; k <= nsteps; ++k) {
+      const float z = ctop + static_cast<float>(k);
+      const float zl = z - L.top;
+      const float gamma = L.gamma.at(zl, thickness);
+      sigma += (in_.wtd >= z) ? gamma : gamma - kWaterPcf;
+
+      StepInput si;
+      si.slot = i;
+      si.z = z;
+      si.zl = zl;
+      si.sigma = sigma;
+      si.d = d;
+      si.db = db;
+      si.baseArea = baseArea;
+      si.socketScale = socketScale;
+      si.firstWeakRockQs = firstWeakRockQs_;
+      si.qsSoFar = qs;
+      if (L.code == kWeakRock && in_.idesign == 1) in_.dgh = (L.top + L.bottom) / 2.0f + in_.toplen;
+      if (L.code == kDecomposedRock && in_.idesign == 1) in_.dgh = (L.top + L.bottom) / 2.0f + in_.toplen;
+      si.layers = &layers;
+      const StepOutcome out = evaluateStep(s_, rules_, si);
+
+      float f = out.f;
+      if (out.coef > 0.0f) {
+        const float limit = L.tranlm.at(zl, thickness) / 2000.0f;
+        if (limit > 0.0001f && f > limit) f = limit;
+        float perimeter = kPi * d;
+        if (isRockCode(L.code) && out.socketB >= 0.001f) perimeter = kPi * out.socketB;
+        qs += perimeter * f;
+        qsLrfd += perimeter * f * L.lrfdSide;
+      } else {
+        f = 0.0f;
+      }
+      if (L.code == kWeakRock && firstWeakRockQs_ < 0.00001f) firstWeakRockQs_ = qs;
+
+      // Tip resistance with the end-bearing limit of the layer.
+      if (out.strongRock) {
+        baseArea = out.newBaseArea;
+        marker = 0;
+      }
+      float qb = out.qb;
+      const float m = L.maxEnd.at(zl, thickness) / 2000.0f;
+      if (m < -0.000001f) qb = std::fabs(m) * baseArea;
+      if (baseArea > 0.0f && qb / baseArea > m) qb = std::fabs(m) * baseArea;
+      if (in_.iload == 2) qb = 0.0f;
+
+      const int t = nint(z + bs + hb);
+      if (t >= 0 && static_cast<size_t>(t) < arr.size()) {
+        const size_t ti = static_cast<size_t>(t);
+        arr.qs[ti] = qs;
+        arr.qsLrfd[ti] = qsLrfd;
+        arr.qb[ti] = qb;
+        arr.f[ti] = f;
+        arr.soilMarker[ti] = marker;
+        arr.tip[ti] = static_cast<float>(t);
+        arr.volume[ti] = (static_cast<float>(t) - hb) * stemArea / kCubicFeetPerCubicYard + bellVolume;
+        arr.stored[ti] = true;
+        tlast = std::max(tlast, t);
+      }
+      steps.push_back(DepthStep{static_cast<float>(t), f});
+
+      LayerRecord& rec = records[static_cast<size_t>(i)];
+      const float unitBase = baseArea > 0.0f ? qb / baseArea : 0.0f;
+      if (k == 1) {
+        rec.stored = true;
+        rec.code = L.code;
+        rec.xtop = z;
+        rec.fTop = f;
+        rec.qbTop = unitBase;
+      }
+      if (k == nsteps) {
+        rec.xbot = z;
+        rec.fBot = f;
+        rec.qbBot = unitBase;
+        rec.qsLast = qs;
+        rec.tipLast = static_cast<float>(t);
+      }
+      if (out.strongRock) nav = static_cast<int>(2.0f * std::sqrt(baseArea / 0.7854f));
+    }
+  }
+
+  // D. Length pass.
+  const int h = static_cast<int>(hb + bs);
+  const int s0 = nint(bs + in_.toplen + hb);
+  const int upper = tlast - nav - h - 1;
+  std::vector<CapacityRow> rows;
+  bool found = false;
+  float finalLength = 0;
+  auto layerHolding = [&](float length) {
+    for (int i = 1; i <= nlay; ++i)
+      if (layers[static_cast<size_t>(i)].bottom > length) return i;
+    return nlay;
+  };
+  for (int len = s0 + 1; len <= upper; ++len) {
+    const int k0 = h + len + 1;
+    if (k0 < 0 || static_cast<size_t>(k0 + std::max(nav, 1)) > arr.size()) break;
+    float qb;
+    if (d < 1.0f) {
+      qb = arr.qb[static_cast<size_t>(k0)];
+    } else {
+      float sw = 0, swq = 0;
+      // The last index still in soil, for averaging points that fall into strong rock.
+      int lastSoil = k0;
+      for (int k = k0; k < k0 + nav; ++k) {
+        const size_t ki = static_cast<size_t>(k);
+        const float t = static_cast<float>(k - k0) / static_cast<float>(nav);
+        const float w = t <= 0.5f ? 1.2f * t : 0.4f * (2.0f - t);
+        float value = arr.qb[ki];
+        if (arr.soilMarker[ki] == 1) lastSoil = k;
+        if (arr.soilMarker[static_cast<size_t>(k0)] == 1 && arr.soilMarker[ki] == 0)
+          value = arr.qb[static_cast<size_t>(lastSoil)];
+        sw += w;
+        swq += w * value;
+      }
+      qb = sw > 0.0f ? swq / sw : arr.qb[static_cast<size_t>(k0)];
+    }
+    const size_t li = static_cast<size_t>(len);
+    CapacityRow r;
+    r.qs = arr.qs[li];
+    r.length = arr.stored[li] ? arr.tip[li] : static_cast<float>(len);
+    r.volume = arr.volume[li] > 0.01f ? arr.volume[li] : (rows.empty() ? 0.0f : rows.back().volume);
+    const LayerSlot& holding = layers[static_cast<size_t>(layerHolding(r.length))];
+    float qbLrfd = holding.lrfdTip * qb;
+    if (in_.iload == 2) {
+      float w = r.volume * kCubicFeetPerCubicYard * kConcretePcf / 2000.0f;
+      if (r.length > in_.wtd) w -= (r.length - in_.wtd) * kWaterTcf * 0.7854f * d * d;
+      qb = w;
+      fsb_ = 1.0f;
+      qbLrfd = w;
+    }
+    r.qb = qb;
+    r.qu = r.qs + qb;
+    const float quPerVolume = r.volume > 0.0f ? r.qu / r.volume : 0.0f;
+    const float qsLrfdRow = arr.qsLrfd[li];
+    if (in_.ilrfd == 1) {
+      r.c6 = qsLrfdRow;
+      r.c7 = qbLrfd;
+      r.c8 = qsLrfdRow + qbLrfd;
+      r.p5 = qsLrfdRow;
+      r.p6 = qbLrfd;
+      r.p7 = qsLrfdRow + qbLrfd;
+    } else {
+      r.c6 = r.qs + qb / fsb_;
+      r.c7 = r.qs / in_.fst + qb / fsb_;
+      r.c8 = quPerVolume;
+      r.p5 = r.qs / in_.fst;
+      r.p6 = qb / fsb_;
+      r.p7 = r.c7;
+    }
+    rows.push_back(r);
+    const std::string text = capacityRowText(s_, r);
+    if (in_.idesign == 1) s_.both(text);
+    else s_.console(text);
+
+    if (in_.idesign == 1) {
+      const float carried = in_.ilrfd == 1 ? r.c8 : r.c7;
+      if (carried > in_.p) {
+        found = true;
+        finalLength = r.length - bs - hb;
+        break;
+      }
+    } else if (r.length >= in_.dgh) {
+      finalLength = r.length;
+      break;
+    }
+    finalLength = r.length;
+  }
+  if (rows.empty()) {
+    s_.notes("");
+    s_.notes("       INCREASE THE SOIL DEPTH TO GIVE ENOUGH LENGTH FOR");
+    s_.notes("       COMPUTING THE BASE RESISTANCE- AT LEAST TWO DIAMETER");
+  }
+
+  // E. After the pass.
+  if (!found) writeIncrementTable(s_, rows, finalLength, bs, hb);
+  if (in_.idesign == 1 && !found) {
+    s_.console("");
+    s_.console("   *********** NEED ANOTHER SOIL LAYER ************");
+    s_.notes("");
+    s_.notes("   *********** NEED ANOTHER SOIL LAYER ************");
+    s_.report("");
+    s_.report("   *********** NEED ANOTHER SOIL LAYER ************");
+    throw RunStop{kNeedAnotherLayer};
+  }
+  if (in_.idesign == 2 && !rows.empty() && rows.back().length < in_.dgh) {
+    s_.console("");
+    s_.console("");
+    s_.console(" NOTE: Please add at least 2-diameter depth to the ");
+    s_.console("       soil profile for program to compute the tip");
+    s_.console("       resistance at the proposed shaft length.");
+  }
+
+  table_.clear();
+  int curveCount = 0;
+  if (!rows.empty()) {
+    SelectedShaft shaft;
+    shaft.si = in_.si;
+    shaft.iload = in_.iload;
+    shaft.length = finalLength;
+    shaft.d = d;
+    shaft.db = db;
+    shaft.socketScale = socketScale;
+    shaft.bellHeight = hb;
+    shaft.bs = bs;
+    shaft.toplen = in_.toplen;
+    shaft.ecProject = in_.ecRead;
+    shaft.ecTsf = in_.ec;
+    shaft.qs = rows.back().qs;
+    shaft.qb = rows.back().qb;
+    shaft.baseArea = baseArea;
+    shaft.rowCount = static_cast<int>(rows.size());
+    shaft.tipLayer = layerHolding(rows.back().length);
+    shaft.layers = records;
+    shaft.steps = steps;
+    SettlementOutcome so = computeLoadSettlement(s_, layers, shaft, table_);
+    curveCount = so.curveCount;
+    if (so.baseDiameter > 0.0f) db = so.baseDiameter;
+    if (so.status != kCompleted) throw RunStop{so.status};
+    if (curveCount <= 1) writeSingleLoadSettlementTable(s_, table_);
+  }
+
+  // Plot data block; its diameter count is filled in when the file is written.
+  plotBlocks_.push_back(plotBlock(s_, 0, rows, curveCount, table_));
+
+  // Most efficient shaft: the highest ultimate capacity per volume of the last row.
+  if (!rows.empty()) {
+    const CapacityRow& last = rows.back();
+    const float quPerVolume = last.volume > 0.0f ? last.qu / last.volume : 0.0f;
+    if (!best_.found || quPerVolume > best_.quPerVolume) {
+      best_ = MostEfficientShaft{true, last.length, d, db, last.volume, last.qu, quPerVolume};
+    }
+  }
+}
+
+}  // namespace
+
+void runCapacityAnalysis(RunState& s) {
+  CapacityRun run(s);
+  run.run();
+}
 
 }  // namespace kavno::engine

@@ -1,0 +1,232 @@
+// Report tables and plot data blocks. Values arrive in internal units and are converted to
+// the project's unit system here.
+#include "report.h"
+
+#include "fortran_format.h"
+
+namespace kavno::engine {
+
+namespace {
+constexpr float kFeetPerMetre = 3.2808f;
+constexpr float kTonsPerKn = 0.1124f;
+constexpr float kCubicYardsPerCubicMetre = 1.3078f;
+constexpr float kSquareMetresPerSquareInch = 0.00064516f;
+}  // namespace
+
+float outLength(const RunState& s, float ft) { return s.in.si ? ft / kFeetPerMetre : ft; }
+float outVolume(const RunState& s, float cy) { return s.in.si ? cy / kCubicYardsPerCubicMetre : cy; }
+float outForce(const RunState& s, float tons) { return s.in.si ? tons / kTonsPerKn : tons; }
+float outForcePerVolume(const RunState& s, float v) {
+  return s.in.si ? v / (kTonsPerKn / kCubicYardsPerCubicMetre) : v;
+}
+
+void writeShaftBlock(const RunState& s, const ShaftBlock& b) {
+  const bool si = s.in.si;
+  auto line = [&](const char* label, const std::string& value, const char* unit, bool afterE = false) {
+    s.both(ff::X(6) + ff::left(label, 26) + "=" + value + (afterE ? " " : "  ") + unit);
+  };
+  const char* len = si ? "M" : "FT.";
+  s.both("");
+  s.both("");
+  s.both(ff::X(5) + "DRILLED SHAFT INFORMATION");
+  s.both(ff::X(5) + ff::rep('-', 25));
+  s.both("");
+  line("DIAMETER OF STEM", ff::F(outLength(s, b.d), 9, 3), len);
+  line("DIAMETER OF BASE", ff::F(outLength(s, b.db), 9, 3), len);
+  line("END OF STEM TO BASE", ff::F(outLength(s, b.bellHeight), 9, 3), len);
+  line("ANGLE OF BELL", ff::F(b.belang, 9, 3), "DEG.");
+  line("IGNORED TOP PORTION", ff::F(outLength(s, b.toplen), 9, 3), len);
+  line("IGNORED BOTTOM PORTION", ff::F(outLength(s, b.bsRead), 9, 3), len);
+  line("AREA OF ONE PERCENT STEEL", ff::F(si ? b.steelArea * kSquareMetresPerSquareInch : b.steelArea, 9, 3),
+       si ? "SQ. M" : "SQ.IN.");
+  line("ELASTIC MODULUS, Ec", ff::E(b.ecRead, 10, 3), si ? "KN/SQ M" : "LB/SQ IN", true);
+  line("VOLUME OF UNDERREAM", ff::F(outVolume(s, b.bellVolume), 9, 3), si ? "CU. M" : "CU.YDS.");
+  s.both("");
+  s.both("");
+}
+
+void writeLegend(const RunState& s) {
+  s.both("");
+  s.both("");
+  s.both(ff::X(5) + "PREDICTED RESULTS");
+  s.both(ff::X(5) + ff::rep('-', 17));
+  s.both("");
+  static const char* const kAsd[] = {
+      "QS     = ULTIMATE SIDE RESISTANCE;",
+      "QB     = ULTIMATE BASE RESISTANCE;",
+      "WT     = WEIGHT OF DRILLED SHAFT (FOR UPLIFT CAPACITY ONLY);",
+      "QU     = TOTAL ULTIMATE RESISTANCE;",
+      "QBD    = TOTAL ALLOWABLE LOAD USING A FACTOR OF SAFETY",
+      "         APPLIED TO THE ULTIMATE BASE RESISTANCE;",
+      "QDN    = TOTAL ALLOWABLE LOAD USING FACTORS OF SAFETY",
+      "         APPLIED TO THE ULTIMATE SIDE RESISTANCE AND",
+      "         THE ULTIMATE BASE RESISTANCE.",
+  };
+  static const char* const kLrfd[] = {
+      "QS      = ULTIMATE SIDE RESISTANCE;",
+      "QB      = ULTIMATE BASE RESISTANCE;",
+      "WT      = WEIGHT OF DRILLED SHAFT (UPLIFT CAPACITY ONLY);",
+      "QU      = TOTAL ULTIMATE RESISTANCE;",
+      "LRFD QS = TOTAL SIDE FRICTION USING LRFD RESISTANCE FACTOR",
+      "          TO THE ULTIMATE SIDE RESISTANCE;",
+      "LRFD QB = TOTAL BASE BEARING USING LRFD RESISTANCE FACTOR",
+      "          TO THE ULTIMATE BASE RESISTANCE",
+      "LRFD QU = TOTAL CAPACITY WITH LRFD RESISTANCE FACTOR.",
+  };
+  const bool lrfd = s.in.ilrfd == 1;
+  for (const char* text : lrfd ? kLrfd : kAsd) s.both(ff::X(5) + text);
+}
+
+void writeTableHeading(const RunState& s) {
+  const bool lrfd = s.in.ilrfd == 1;
+  const bool uplift = s.in.iload == 2;
+  std::string l1, l2;
+  if (!s.in.si) {
+    if (!uplift && !lrfd) l1 = "     LENGTH  VOLUME     QS      QB      QU       QBD      QDN      QU/VOLUME";
+    if (!uplift && lrfd) l1 = "     LENGTH  VOLUME     QS      QB      QU     LRFD QS  LRFD QB   LRFD QU";
+    if (uplift && !lrfd) l1 = "     LENGTH  VOLUME     QS      WT      QU       QBD      QDN      QU/VOLUME";
+    if (uplift && lrfd) l1 = "     LENGTH  VOLUME     QS      WT      QU     LRFD QS      WT   LRFD QU";
+    l2 = lrfd ? "     (FEET)  (CU.YDS) (TONS)   (TONS)  (TONS)   (TONS)   (TONS)    (TONS)"
+              : "     (FEET)  (CU.YDS) (TONS)   (TONS)  (TONS)   (TONS)   (TONS)  (TONS/CU.YDS)";
+  } else {
+    if (!uplift && !lrfd) l1 = "     LENGTH  VOLUME    QS     QB        QU       QBD     QDN     QU/VOLUME";
+    if (!uplift && lrfd) l1 = "     LENGTH  VOLUME    QS     QB        QU      LRFD QS  LRFD QB   LRFD QU";
+    if (uplift && !lrfd) l1 = "     LENGTH  VOLUME    QS     WT        QU       QBD     QDN     QU/VOLUME";
+    if (uplift && lrfd) l1 = "     LENGTH  VOLUME    QS     WT        QU      LRFD QS  LRFD QB   LRFD QU";
+    l2 = uplift ? "      ( M )  (CU.M )  ( KN )   ( KN )  ( KN )   ( KN )   ( KN )  ( KN ) "
+                : "      ( M )  (CU.M )  ( KN )   ( KN )  ( KN )   ( KN )   ( KN )  ( KN /CU.M) ";
+  }
+  s.both("");
+  s.both(l1);
+  s.both(l2);
+}
+
+std::string capacityRowText(const RunState& s, const CapacityRow& r) {
+  const bool si = s.in.si;
+  const bool lrfd = s.in.ilrfd == 1;
+  const int fd = si ? 1 : 2;  // decimals of the volume and force columns
+  std::string t = ff::X(1) + ff::F(outLength(s, r.length), 8, 1) + ff::X(1) + ff::F(outVolume(s, r.volume), 8, fd);
+  for (float force : {r.qs, r.qb, r.qu, r.c6, r.c7}) t += ff::F(outForce(s, force), 9, fd);
+  // The last column is a force in LRFD (LRFD QU) and a force per volume in ASD.
+  t += ff::X(1) + ff::F(lrfd ? outForce(s, r.c8) : outForcePerVolume(s, r.c8), 9, 2);
+  return t;
+}
+
+void writeIncrementTable(const RunState& s, const std::vector<CapacityRow>& rows, float finalLength, float bsUsed,
+                         float bellHeight) {
+  if (rows.empty()) return;
+  const float dinc = s.in.dinc;  // output unit
+  if (!(dinc > 0.0f)) return;    // no increment, no table
+  const float lf = outLength(s, finalLength);
+  const float lastLength = outLength(s, rows.back().length);
+  const float first = outLength(s, rows.front().length);
+  const float topZone = outLength(s, bsUsed + s.in.toplen);
+  const float bellZone = outLength(s, bsUsed + s.in.toplen + bellHeight);
+  const float dgh = outLength(s, s.in.dgh);
+  const long count = static_cast<long>(lastLength / dinc + 1.0f);
+  for (long k = 1; k <= count; ++k) {
+    const float d = static_cast<float>(k) * dinc;
+    if (d > lf) continue;
+    if (d < first) continue;  // never extrapolate above the first row
+    size_t j = 1;
+    while (j < rows.size() && outLength(s, rows[j].length) < d) ++j;
+    if (j >= rows.size()) continue;
+    const CapacityRow& a = rows[j - 1];
+    const CapacityRow& b = rows[j];
+    const float la = outLength(s, a.length), lb = outLength(s, b.length);
+    const float w = lb != la ? (d - la) / (lb - la) : 0.0f;
+    auto lerp = [w](float x, float y) { return x + (y - x) * w; };
+    CapacityRow r;
+    r.length = s.in.si ? d * 3.2808f : d;
+    r.volume = lerp(a.volume, b.volume);
+    r.qs = lerp(a.qs, b.qs);
+    r.qb = lerp(a.qb, b.qb);
+    r.qu = lerp(a.qu, b.qu);
+    r.c6 = lerp(a.c6, b.c6);
+    r.c7 = lerp(a.c7, b.c7);
+    r.c8 = lerp(a.c8, b.c8);
+    if (!(d >= topZone && d > bellZone)) continue;
+    if (s.in.si && d > dgh) continue;
+    std::string text = capacityRowText(s, r);
+    // Print the depth as the increment gives it, not as converted back and forth.
+    text.replace(1, 8, ff::F(d, 8, 1));
+    s.report(text);
+  }
+}
+
+void writeSingleLoadSettlementTable(const RunState& s, const LoadSettlementTable& t) {
+  s.report("");
+  if (!s.in.si) {
+    s.report("                      TOP  LOAD     TOP MOVEMENT     ");
+    s.report("                         TONS             IN.       ");
+  } else {
+    s.report("                      TOP  LOAD     TOP MOVEMENT        ");
+    s.report("                         kN              M             ");
+  }
+  for (int m = 0; m < 15; ++m) s.report(ff::X(13) + ff::E(t.load[m][0], 17, 4) + ff::E(t.movement[m][0], 17, 4));
+}
+
+void writeMostEfficientShaft(const RunState& s, const MostEfficientShaft& m) {
+  s.both("");
+  s.both("");
+  s.both("");
+  if (!s.in.si) {
+    s.both(" THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE APPEARS TO BE THE FOLLOWING ONE:");
+    auto line = [&](const std::string& text) {
+      s.both("");
+      s.both("  " + text);
+    };
+    line("DIAMETER OF STEM       =" + ff::F(m.d, 5, 2) + " FT.");
+    line("DIAMETER OF BASE       =" + ff::F(m.db, 5, 2) + " FT.");
+    line("ESTIMATED SHAFT LENGTH =" + ff::F(m.length, 5, 0) + " FT.");
+    line("VOLUME OF CONCRETE     =" + ff::F(m.volume, 7, 2) + " CU.YDS.");
+    line("ULTIMATE LOAD CAPACITY =" + ff::F(m.qu, 10, 2) + " TONS");
+    line("QU/VOLUME OF CONCRETE  =" + ff::F(m.quPerVolume, 7, 2) + " TONS/CU.YD.");
+  } else {
+    s.both(" THE MOST EFFICIENT SHAFT FOR THIS SOIL PROFILE  APPEARS TO BE THE FOLLOWING ONE:");
+    auto line = [&](const std::string& text) {
+      s.both("");
+      s.both(" " + text);
+    };
+    line("DIAMETER OF STEM       = " + ff::F(outLength(s, m.d), 5, 1) + " M");
+    line("DIAMETER OF BASE       = " + ff::F(outLength(s, m.db), 5, 1) + " M");
+    line("ESTIMATED SHAFT LENGTH = " + ff::F(outLength(s, m.length), 5, 0) + " M");
+    line("VOLUME OF CONCRETE     = " + ff::F(outVolume(s, m.volume), 7, 2) + " CU.M");
+    line("ULTIMATE LOAD CAPACITY = " + ff::F(outForce(s, m.qu), 10, 2) + " KN  ");
+    line("QU/VOLUME OF CONCRETE  = " + ff::F(outForcePerVolume(s, m.quPerVolume), 7, 2) + " KN /CU.M");
+  }
+}
+
+void writeShaleNote(const RunState& s) {
+  s.report("");
+  s.report("");
+  s.report("ROCK WITH COMPRESSIVE STRENGTH LESS THAN 1000 PSI (6894 kPA)");
+  s.report(ff::rep('-', 60));
+  s.report("IF THE SETTLEMENT IS LESS THAN 0.4 IN. (10 mm), THE LOAD IS");
+  s.report("CARRIED ENTIRELY IN SIDE RESISTANCE.  IF THE SETTLEMENT IS");
+  s.report("GREATER THAN 0.4 IN. (10 MM), THE LOAD IS CARRIED ENTIRELY");
+  s.report("IN END BEARING.");
+}
+
+std::string plotBlock(const RunState& s, int diameterCount, const std::vector<CapacityRow>& rows, int curveCount,
+                      const LoadSettlementTable& t) {
+  auto e = [](float v) { return " " + ff::E(v, 10, 3); };
+  std::string out;
+  out += ff::I(diameterCount, 6) + ff::I(static_cast<long long>(rows.size()) + 2, 6) + ff::I(curveCount, 6) + "\n";
+  out += "   0.0  0.0  0.0  0.0  0.0 0.0  0.0  \n";
+  out += " " + ff::E(rows.empty() ? 0.0f : outLength(s, rows.front().length), 10, 3) +
+         "   0.0   0.0  0.0 0.0  0.0  0.0 \n";
+  for (const CapacityRow& r : rows) {
+    out += e(outLength(s, r.length)) + e(outForce(s, r.qs)) + e(outForce(s, r.qb)) + e(outForce(s, r.qu)) +
+           e(outForce(s, r.p5)) + "\n";
+    out += e(outForce(s, r.p6)) + e(outForce(s, r.p7)) + "\n";
+  }
+  const int curves = curveCount > 1 ? 3 : 1;
+  for (int c = 0; c < curves; ++c)
+    for (int m = 0; m < 15; ++m)
+      out += e(t.load[m][2 * c]) + e(t.movement[m][2 * c]) + e(t.load[m][2 * c + 1]) + e(t.movement[m][2 * c + 1]) +
+             "\n";
+  return out;
+}
+
+}  // namespace kavno::engine

@@ -1,0 +1,22 @@
+// Load-settlement curve of the shaft a diameter's length search selected, by the material
+// of the layer that holds its tip.
+#pragma once
+
+#include <vector>
+
+#include "project_input.h"
+#include "run_state.h"
+#include "settlement_input.h"
+
+namespace kavno::engine {
+
+struct SettlementOutcome {
+  int status = 0;            // 0, or the status that ends the run
+  int curveCount = 0;        // 3 after the t-z computation, 0 after the socket methods
+  float baseDiameter = 0.0f; // strong rock: the socket diameter that replaces the base diameter
+};
+
+SettlementOutcome computeLoadSettlement(RunState& s, const std::vector<LayerSlot>& layers,
+                                        const SelectedShaft& shaft, LoadSettlementTable& table);
+
+}  // namespace kavno::engine

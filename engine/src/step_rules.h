@@ -1,0 +1,45 @@
+// Dispatch of the unit side resistance and the tip resistance of one one-foot step to the
+// rule of the step's layer type.
+#pragma once
+
+#include <vector>
+
+#include "run_state.h"
+
+namespace kavno::engine {
+
+// What the depth pass knows at a step.
+struct StepInput {
+  const std::vector<LayerSlot>* layers = nullptr;  // the slots as this diameter's depth pass has them
+  int slot = 0;            // layer slot of the step (1 = first layer)
+  float z = 0;             // depth of the step bottom, ft
+  float zl = 0;            // distance of the step bottom below the layer top, ft
+  float sigma = 0;         // effective vertical stress at z, psf
+  float d = 0;             // stem diameter, ft
+  float db = 0;            // base diameter, ft
+  float baseArea = 0;      // base area, ft^2 (may be a socket area after strong rock)
+  float socketScale = 1;   // D / DSTART
+  float firstWeakRockQs = 0;  // side resistance total at the first weak-rock step of the run, tons
+  float qsSoFar = 0;       // side resistance total before this step, tons
+};
+
+// What the rules give back for the step.
+struct StepOutcome {
+  float shear = 0;         // shear term, psf
+  float coef = 1;          // side coefficient; 0 or less: the step adds no side resistance
+  float f = 0;             // unit side resistance, tsf
+  float socketB = 0;       // socket diameter at the step (rock codes 4 to 7), ft; 0 for soils
+  float qb = 0;            // base resistance of a tip at the step, tons, before the driver's limits
+  bool strongRock = false; // codes 4 and 7: the step is in strong rock
+  float newBaseArea = 0;   // strong rock: the socket base area that replaces the shaft's
+  float qPsi = -1;         // strong rock: the rock/concrete strength of the step in psi (-1: none)
+};
+
+// Per-run values of the rules (kept by the driver, never in globals).
+struct RuleRunState {
+  float lastStrongRockPsi = -1;  // strength of the last strong-rock step evaluated; -1 when none
+};
+
+StepOutcome evaluateStep(RunState& s, RuleRunState& rs, const StepInput& in);
+
+}  // namespace kavno::engine
