@@ -6,7 +6,6 @@
 #include "capacity.h"
 
 #include <cmath>
-#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "report.h"
 #include "settlement.h"
 #include "settlement_input.h"
+#include "shaft_geometry.h"
 #include "step_rules.h"
 
 namespace kavno::engine {
@@ -78,7 +78,7 @@ void CapacityRun::run() {
   checkInput();
   fsb_ = in_.fsb;
   try {
-    for (float d = in_.dstart; d < in_.dialim + 0.02f; d += 0.5f) analyseDiameter(d);
+    for (float d : runDiameters(in_.dstart, in_.dialim)) analyseDiameter(d);
   } catch (const RunStop&) {
     flushPlot();
     throw;
@@ -102,20 +102,15 @@ void CapacityRun::flushPlot() {
 
 void CapacityRun::analyseDiameter(float d) {
   // A. Geometry of this diameter.
-  const bool bell = static_cast<int>(in_.ratio) != 0;
+  const ShaftGeometry g = shaftGeometry(d, in_.ratio, in_.belang);
   const float socketScale = d / in_.dstart;
-  float db = bell ? in_.ratio * d : d;
-  const float stemArea = kPi * d * d / 4.0f;
-  float baseArea = kPi * db * db / 4.0f;
-  const float toe = bell ? (d <= 3.52f ? 0.25f : 0.5f) : 0.0f;
-  const float belangRad = static_cast<float>(in_.belang * std::numbers::pi / 180.0);
-  const float hb = bell ? (db - d) / (2.0f * std::tan(belangRad)) + toe : 0.0f;
-  const float bellVolume =
-      bell ? (kPi * (hb - toe) / 3.0f * (d * d / 4.0f + d * db / 4.0f + db * db / 4.0f) + toe * baseArea) /
-                 kCubicFeetPerCubicYard
-           : 0.0f;
-  const float steelArea = 0.01f * kPi * d * d / 4.0f * 144.0f;
-  int nav = static_cast<int>(2.0f * db);
+  float db = g.db;
+  const float stemArea = g.stemArea;
+  float baseArea = g.baseArea;
+  const float hb = g.bellHeight;
+  const float bellVolume = g.bellVolume;
+  const float steelArea = g.steelArea;
+  int nav = g.nav;
 
   // B. Shaft block and table heading with BS as read; the analysis uses BS in whole feet.
   ShaftBlock block{d, db, hb, in_.belang, in_.toplen, in_.bs, steelArea, in_.ecRead, bellVolume};
@@ -129,7 +124,7 @@ void CapacityRun::analyseDiameter(float d) {
   const int nlay = in_.nlay;
 
   // Capacity of the per-depth arrays: the deepest tip depth of the profile plus a margin.
-  const float deepest = std::floor(layers[static_cast<size_t>(nlay)].bottom + 0.5f) + bs + hb;
+  const float deepest = roundedBottom(layers[static_cast<size_t>(nlay)].bottom) + bs + hb;
   if (!(deepest < 100000.0f)) throw InputError("THE SOIL PROFILE IS TOO DEEP TO BE ANALYSED.");
   DepthArrays arr(static_cast<size_t>(std::max(0, nint(deepest))) + 4);
   std::vector<LayerRecord> records(static_cast<size_t>(nlay) + 1);
@@ -144,7 +139,7 @@ void CapacityRun::analyseDiameter(float d) {
     LayerSlot& L = layers[static_cast<size_t>(i)];
     L.top = layers[static_cast<size_t>(i - 1)].bottom;  // the top follows the rounded bottom above
     const bool contributes = L.bottom > in_.toplen;
-    if (contributes) L.bottom = std::floor(L.bottom + 0.5f);
+    if (contributes) L.bottom = roundedBottom(L.bottom);
     const float thickness = L.bottom - L.top;
 
     // Effective stress of the top zone, over the part of the layer above TOPLEN.
@@ -187,8 +182,12 @@ void CapacityRun::analyseDiameter(float d) {
       if (out.coef > 0.0f) {
         const float limit = L.tranlm.at(zl, thickness) / 2000.0f;
         if (limit > 0.0001f && f > limit) f = limit;
+        // Rock layers carry side resistance over the socket's perimeter.
         float perimeter = kPi * d;
-        if (isRockCode(L.code) && out.socketB >= 0.001f) perimeter = kPi * out.socketB;
+        if (isRockCode(L.code)) {
+          const float socket = L.bds.at(zl, thickness) * socketScale;
+          if (socket >= 0.001f) perimeter = kPi * socket;
+        }
         qs += perimeter * f;
         qsLrfd += perimeter * f * L.lrfdSide;
       } else {

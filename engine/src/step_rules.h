@@ -28,7 +28,6 @@ struct StepOutcome {
   float shear = 0;         // shear term, psf
   float coef = 1;          // side coefficient; 0 or less: the step adds no side resistance
   float f = 0;             // unit side resistance, tsf
-  float socketB = 0;       // socket diameter at the step (rock codes 4 to 7), ft; 0 for soils
   float qb = 0;            // base resistance of a tip at the step, tons, before the driver's limits
   bool strongRock = false; // codes 4 and 7: the step is in strong rock
   float newBaseArea = 0;   // strong rock: the socket base area that replaces the shaft's
