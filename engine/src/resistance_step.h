@@ -1,0 +1,24 @@
+// One one-foot step of the depth pass as the unit side and tip resistance rules see it.
+// The depth pass fills it in; the rules read the layer slot separately.
+#pragma once
+
+namespace kavno::engine {
+
+struct ResistanceStep {
+  float z = 0.0f;            // depth of the step bottom below the ground surface, ft
+  float zl = 0.0f;           // distance of the step bottom below the layer top, ft (ZL)
+  float sigmaV = 0.0f;       // effective vertical stress at z, psf
+  float d = 0.0f;            // stem diameter, ft
+  float db = 0.0f;           // base diameter, ft
+  float baseArea = 0.0f;     // base area of the current shaft, sq ft
+  float socketScale = 1.0f;  // stem diameter over DSTART: scales rock socket diameters
+  float ratio = 0.0f;        // RATIO: base over stem diameter (0 for a straight shaft)
+  float upred = 1.0f;        // UPRED: side resistance reduction in uplift
+  float wtd = 0.0f;          // depth of the water table, ft
+  int iload = 1;             // ILOAD: 1 compression, 2 uplift
+  int isandtip = 0;          // ISANDTIP: 1 = sand end bearing depth and large-base rules
+};
+
+inline bool isUplift(const ResistanceStep& step) { return step.iload == 2; }
+
+}  // namespace kavno::engine
