@@ -163,19 +163,23 @@ void CapacityRun::analyseDiameter(float d) {
       sigma += (in_.wtd >= z) ? gamma : gamma - kWaterPcf;
 
       StepInput si;
-      si.slot = i;
-      si.z = z;
-      si.zl = zl;
-      si.sigma = sigma;
-      si.d = d;
-      si.db = db;
-      si.baseArea = baseArea;
-      si.socketScale = socketScale;
-      si.firstWeakRockQs = firstWeakRockQs_;
-      si.qsSoFar = qs;
-      if (L.code == kWeakRock && in_.idesign == 1) in_.dgh = (L.top + L.bottom) / 2.0f + in_.toplen;
-      if (L.code == kDecomposedRock && in_.idesign == 1) in_.dgh = (L.top + L.bottom) / 2.0f + in_.toplen;
       si.layers = &layers;
+      si.slot = i;
+      si.step.z = z;
+      si.step.zl = zl;
+      si.step.sigmaV = sigma;
+      si.step.d = d;
+      si.step.db = db;
+      si.step.baseArea = baseArea;
+      si.step.socketScale = socketScale;
+      si.step.ratio = in_.ratio;
+      si.step.upred = in_.upred;
+      si.step.wtd = in_.wtd;
+      si.step.iload = in_.iload;
+      si.step.isandtip = in_.isandtip;
+      si.firstWeakRockQs = firstWeakRockQs_;
+      if ((L.code == kWeakRock || L.code == kDecomposedRock) && in_.idesign == 1)
+        in_.dgh = (L.top + L.bottom) / 2.0f + in_.toplen;
       const StepOutcome out = evaluateStep(s_, rules_, si);
 
       float f = out.f;
@@ -237,7 +241,7 @@ void CapacityRun::analyseDiameter(float d) {
         rec.qsLast = qs;
         rec.tipLast = static_cast<float>(t);
       }
-      if (out.strongRock) nav = static_cast<int>(2.0f * std::sqrt(baseArea / 0.7854f));
+      if (out.strongRock) nav = out.newNav;
     }
   }
 

@@ -1,7 +1,51 @@
 #include "step_rules.h"
 
+#include <string>
+
+#include "clay_shale_tip_rule.h"
+#include "sand_tip_rule.h"
+#include "soil_side_rule.h"
+#include "strong_rock_side_rule.h"
+#include "strong_rock_tip_rule.h"
+
 namespace kavno::engine {
 
-StepOutcome evaluateStep(RunState& /*s*/, RuleRunState& /*rs*/, const StepInput& /*in*/) { return StepOutcome{}; }
+StepOutcome evaluateStep(RunState& s, RuleRunState& rs, const StepInput& in) {
+  const LayerSlot& layer = (*in.layers)[static_cast<size_t>(in.slot)];
+  StepOutcome out;
+  switch (layer.code) {
+    case kSand:
+    case kClay:
+    case kShale:
+    case kGravellySand:
+    case kGravel: {
+      const SoilSideResistance side = soilSideResistance(s, layer, in.step);
+      out.shear = side.shear;
+      out.coef = side.coef;
+      out.f = side.f;
+      out.qb = (layer.code == kClay || layer.code == kShale) ? clayShaleTipResistance(layer, in.step)
+                                                             : sandTipResistance(s, layer, in.step);
+      break;
+    }
+    case kStrongRockEither:
+    case kStrongRockBoth: {
+      const RockSideResistance side = strongRockSideResistance(layer, in.step);
+      out.shear = side.shear;
+      out.coef = side.coef;
+      out.f = side.f;
+      rs.lastStrongRockPsi = side.qPsi;
+      const RockTipResistance tip = strongRockTipResistance(layer, in.step);
+      out.qb = tip.qb;
+      out.strongRock = true;
+      out.newBaseArea = tip.baseArea;
+      out.newNav = tip.nav;
+      break;
+    }
+    default:
+      throw InputError("LAYER TYPE " + std::to_string(layer.code) +
+                       " (DECOMPOSED OR WEAK ROCK) CANNOT BE ANALYSED BY THIS VERSION.");
+  }
+  return out;
+}
 
 }  // namespace kavno::engine

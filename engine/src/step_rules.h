@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "resistance_step.h"
 #include "run_state.h"
 
 namespace kavno::engine {
@@ -11,27 +12,20 @@ namespace kavno::engine {
 // What the depth pass knows at a step.
 struct StepInput {
   const std::vector<LayerSlot>* layers = nullptr;  // the slots as this diameter's depth pass has them
-  int slot = 0;            // layer slot of the step (1 = first layer)
-  float z = 0;             // depth of the step bottom, ft
-  float zl = 0;            // distance of the step bottom below the layer top, ft
-  float sigma = 0;         // effective vertical stress at z, psf
-  float d = 0;             // stem diameter, ft
-  float db = 0;            // base diameter, ft
-  float baseArea = 0;      // base area, ft^2 (may be a socket area after strong rock)
-  float socketScale = 1;   // D / DSTART
-  float firstWeakRockQs = 0;  // side resistance total at the first weak-rock step of the run, tons
-  float qsSoFar = 0;       // side resistance total before this step, tons
+  int slot = 0;                // layer slot of the step (1 = first layer)
+  ResistanceStep step;         // depth, stresses and shaft of the step
+  float firstWeakRockQs = 0;   // side resistance total at the first weak-rock step of the run, tons
 };
 
 // What the rules give back for the step.
 struct StepOutcome {
-  float shear = 0;         // shear term, psf
-  float coef = 1;          // side coefficient; 0 or less: the step adds no side resistance
-  float f = 0;             // unit side resistance, tsf
-  float qb = 0;            // base resistance of a tip at the step, tons, before the driver's limits
-  bool strongRock = false; // codes 4 and 7: the step is in strong rock
-  float newBaseArea = 0;   // strong rock: the socket base area that replaces the shaft's
-  float qPsi = -1;         // strong rock: the rock/concrete strength of the step in psi (-1: none)
+  float shear = 0;           // shear term, psf
+  float coef = 1;            // side coefficient; 0 or less: the step adds no side resistance
+  float f = 0;               // unit side resistance, tsf (limited by the layer's TRANLM)
+  float qb = 0;              // base resistance of a tip at the step, tons, before the driver's limits
+  bool strongRock = false;   // codes 4 and 7: the step is in strong rock
+  float newBaseArea = 0;     // strong rock: the socket base area that replaces the shaft's
+  int newNav = 0;            // strong rock: the averaging count of the socket
 };
 
 // Per-run values of the rules (kept by the driver, never in globals).
