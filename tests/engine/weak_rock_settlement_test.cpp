@@ -202,6 +202,35 @@ TEST(WeakRockSettlement, SocketAtTheSurfaceHasNoShortening) {
   EXPECT_GT(t.load[0][0], 0.0f);
 }
 
+TEST(WeakRockSettlement, DesignDepthAtTheRockTopStillBearsOnTheRock) {
+  // No socket below the design depth: the socket is taken as 1 ft long, so the tip bears on the
+  // rock instead of the curve collapsing to the overburden alone.
+  WeakRockRun run(1);
+  WeakRockState state;
+  state.noteSideTotalBeforeStep(40.0f);
+  LoadSettlementTable t;
+  const float qb = weakRockSettlement(run.s, state, handShaft(), 10.0f, t);
+  EXPECT_GT(qb, 0.0f);
+  EXPECT_GT(t.load[14][0], 40.0f);
+}
+
+TEST(WeakRockSettlement, DesignDepthBelowTheTipLayerReadsItsBottomValues) {
+  // Ei falls from 720 to 360 tsf over the layer; a design depth 5 ft below its bottom reads
+  // 360 tsf, not the extrapolated 300 tsf.
+  WeakRockRun falling(1);
+  falling.rock().el[1] = 360.0f;
+  WeakRockRun bottom(1);
+  setBoth(bottom.rock().el, 360.0f);
+  LoadSettlementTable a, b;
+  WeakRockState sa, sb;
+  weakRockSettlement(falling.s, sa, handShaft(), 45.0f, a);
+  weakRockSettlement(bottom.s, sb, handShaft(), 45.0f, b);
+  for (int m = 0; m < 15; ++m) {
+    EXPECT_EQ(a.load[m][0], b.load[m][0]) << m;
+    EXPECT_EQ(a.movement[m][0], b.movement[m][0]) << m;
+  }
+}
+
 TEST(WeakRockSettlement, NoRockStiffnessCarriesOnlyTheOverburden) {
   WeakRockRun run(1);
   setBoth(run.rock().el, 0.0f);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -108,6 +109,22 @@ TEST(WeakRockSocket, DegenerateSocketsGiveFiniteResponses) {
     EXPECT_GE(r.k, 0.0f) << c.what;
     EXPECT_LE(r.k, 1.0f + 1e-6f) << c.what;
     EXPECT_GE(r.qb, 0.0f) << c.what;
+  }
+}
+
+TEST(WeakRockSocket, RockSofterThanTheConcretePressureStaysWithinFullMobilization) {
+  // qu 1000 psf under sigma_n 2336 psf: sigma_n / qu = 2.34. The hyperbola would exceed 1 and
+  // have a pole at Kt = 2n - 1 = 3.67; it is read with n = 1 instead.
+  wr::SocketPoint p = handSocket();
+  p.qu = 1000.0f;
+  p.w = 1.0f;
+  const float ktPerFoot = wr::socketResponse(p).kt;  // Kt grows in proportion to w
+  ASSERT_GT(ktPerFoot, 0.0f);
+  for (float kt : {0.5f, 3.0f, 3.67f, 10.0f}) {
+    p.w = kt / ktPerFoot;
+    const wr::SocketResponse r = wr::socketResponse(p);
+    EXPECT_FLOAT_EQ(r.n, 1.0f);
+    EXPECT_NEAR(r.k, std::min(kt, 1.0f), 1e-5f) << kt;
   }
 }
 
