@@ -56,7 +56,6 @@ class CapacityRun {
   ProjectInput& in_;
   RuleRunState rules_;
   float fsb_ = 0;  // factor of safety on the base; becomes 1 once an uplift row is formed
-  float firstWeakRockQs_ = 0;
   MostEfficientShaft best_;
   std::vector<std::string> plotBlocks_;
   LoadSettlementTable table_;
@@ -77,6 +76,14 @@ void CapacityRun::checkInput() const {
 void CapacityRun::run() {
   checkInput();
   fsb_ = in_.fsb;
+  // Layer bottoms below the top zone are taken to the nearest whole foot, and each layer
+  // starts at the bottom of the one above as the analysis uses it. This is the same for
+  // every diameter, so it is done once.
+  for (int i = 1; i <= in_.nlay; ++i) {
+    LayerSlot& L = in_.layers[static_cast<size_t>(i)];
+    L.top = in_.layers[static_cast<size_t>(i - 1)].bottom;
+    if (L.bottom > in_.toplen) L.bottom = roundedBottom(L.bottom);
+  }
   try {
     for (float d : runDiameters(in_.dstart, in_.dialim)) analyseDiameter(d);
   } catch (const RunStop&) {
@@ -119,9 +126,9 @@ void CapacityRun::analyseDiameter(float d) {
   writeTableHeading(s_);
   const float bs = static_cast<float>(nint(in_.bs));
 
-  // Work on a copy of the layers: their bottoms are rounded below for this diameter.
-  std::vector<LayerSlot> layers = in_.layers;
+  const std::vector<LayerSlot>& layers = in_.layers;
   const int nlay = in_.nlay;
+  rules_.weakRock.startDiameter();
 
   // Capacity of the per-depth arrays: the deepest tip depth of the profile plus a margin.
   const float deepest = roundedBottom(layers[static_cast<size_t>(nlay)].bottom) + bs + hb;
@@ -136,10 +143,8 @@ void CapacityRun::analyseDiameter(float d) {
 
   // C. Depth pass.
   for (int i = 1; i <= nlay; ++i) {
-    LayerSlot& L = layers[static_cast<size_t>(i)];
-    L.top = layers[static_cast<size_t>(i - 1)].bottom;  // the top follows the rounded bottom above
+    const LayerSlot& L = layers[static_cast<size_t>(i)];
     const bool contributes = L.bottom > in_.toplen;
-    if (contributes) L.bottom = roundedBottom(L.bottom);
     const float thickness = L.bottom - L.top;
 
     // Effective stress of the top zone, over the part of the layer above TOPLEN.
@@ -177,9 +182,10 @@ void CapacityRun::analyseDiameter(float d) {
       si.step.wtd = in_.wtd;
       si.step.iload = in_.iload;
       si.step.isandtip = in_.isandtip;
-      si.firstWeakRockQs = firstWeakRockQs_;
       if ((L.code == kWeakRock || L.code == kDecomposedRock) && in_.idesign == 1)
         in_.dgh = (L.top + L.bottom) / 2.0f + in_.toplen;
+      si.qsBefore = qs;
+      si.dgh = in_.dgh;
       const StepOutcome out = evaluateStep(s_, rules_, si);
 
       float f = out.f;
@@ -197,7 +203,6 @@ void CapacityRun::analyseDiameter(float d) {
       } else {
         f = 0.0f;
       }
-      if (L.code == kWeakRock && firstWeakRockQs_ < 0.00001f) firstWeakRockQs_ = qs;
 
       // Tip resistance with the end-bearing limit of the layer.
       if (out.strongRock) {
@@ -378,7 +383,7 @@ void CapacityRun::analyseDiameter(float d) {
     shaft.tipLayer = layerHolding(rows.back().length);
     shaft.layers = records;
     shaft.steps = steps;
-    SettlementOutcome so = computeLoadSettlement(s_, layers, shaft, table_);
+    SettlementOutcome so = computeLoadSettlement(s_, rules_, shaft, table_);
     curveCount = so.curveCount;
     if (so.baseDiameter > 0.0f) db = so.baseDiameter;
     if (so.status != kCompleted) throw RunStop{so.status};

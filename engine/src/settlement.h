@@ -7,6 +7,7 @@
 #include "project_input.h"
 #include "run_state.h"
 #include "settlement_input.h"
+#include "step_rules.h"
 
 namespace kavno::engine {
 
@@ -16,7 +17,9 @@ struct SettlementOutcome {
   float baseDiameter = 0.0f; // strong rock: the socket diameter that replaces the base diameter
 };
 
-SettlementOutcome computeLoadSettlement(RunState& s, const std::vector<LayerSlot>& layers,
-                                        const SelectedShaft& shaft, LoadSettlementTable& table);
+// Fills `table` for the selected shaft by the method of its tip layer's material and writes
+// that method's report sections.
+SettlementOutcome computeLoadSettlement(RunState& s, RuleRunState& rules, const SelectedShaft& shaft,
+                                        LoadSettlementTable& table);
 
 }  // namespace kavno::engine

@@ -7,6 +7,7 @@
 #include "soil_side_rule.h"
 #include "strong_rock_side_rule.h"
 #include "strong_rock_tip_rule.h"
+#include "weak_rock.h"
 
 namespace kavno::engine {
 
@@ -39,6 +40,20 @@ StepOutcome evaluateStep(RunState& s, RuleRunState& rs, const StepInput& in) {
       out.strongRock = true;
       out.newBaseArea = tip.baseArea;
       out.newNav = tip.nav;
+      break;
+    }
+    case kWeakRock: {
+      WeakRockStepArgs args;
+      args.slot = in.slot;
+      args.zl = in.step.zl;
+      args.dgh = in.dgh;
+      args.d = in.step.d;
+      args.socketScale = in.step.socketScale;
+      args.sideTotalBefore = in.qsBefore;
+      const WeakRockStepResult r = weakRockStep(s, rs.weakRock, args);
+      out.shear = r.shear;
+      out.f = r.shear / 2000.0f;  // no side coefficient in weak rock
+      out.qb = r.qb;
       break;
     }
     default:

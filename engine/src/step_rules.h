@@ -6,6 +6,7 @@
 
 #include "resistance_step.h"
 #include "run_state.h"
+#include "weak_rock_state.h"
 
 namespace kavno::engine {
 
@@ -14,7 +15,8 @@ struct StepInput {
   const std::vector<LayerSlot>* layers = nullptr;  // the slots as this diameter's depth pass has them
   int slot = 0;                // layer slot of the step (1 = first layer)
   ResistanceStep step;         // depth, stresses and shaft of the step
-  float firstWeakRockQs = 0;   // side resistance total at the first weak-rock step of the run, tons
+  float qsBefore = 0;          // side resistance total before this step, tons
+  float dgh = 0;               // design depth as the driver holds it, ft
 };
 
 // What the rules give back for the step.
@@ -31,6 +33,7 @@ struct StepOutcome {
 // Per-run values of the rules (kept by the driver, never in globals).
 struct RuleRunState {
   float lastStrongRockPsi = -1;  // strength of the last strong-rock step evaluated; -1 when none
+  WeakRockState weakRock;        // running values of the weak-rock method
 };
 
 StepOutcome evaluateStep(RunState& s, RuleRunState& rs, const StepInput& in);
