@@ -89,13 +89,13 @@ DecomposedRockSocketState decomposedRockSocketState(const ProjectInput& in, cons
   return st;
 }
 
-DecomposedRockResistance decomposedRockStep(const ProjectInput& in, const DecomposedRockStepPoint& step, float dgh,
+DecomposedRockResistance DecomposedRockStep(const ProjectInput& in, const DecomposedRockStepPoint& step, float dgh,
                                             float socketScale) {
   const DecomposedRockSocketState st = decomposedRockSocketState(in, step, dgh, socketScale);
   return {st.fmax, socketBaseTons(st)};
 }
 
-float decomposedRockSettlement(const RunState& s, const SelectedShaft& shaft, const DecomposedRockStepPoint& lastStep,
+float DecomposedRockSettlement(const RunState& s, const SelectedShaft& shaft, const DecomposedRockStepPoint& lastStep,
                                float dgh, LoadSettlementTable& table) {
   for (int row = 0; row < 15; ++row) {
     for (int c = 0; c < 2; ++c) {
