@@ -17,6 +17,7 @@ void writeSettlementWarning(const RunState& s, const std::vector<std::string>& l
   s.reportAndNotes(ff::X(5) + "*********************WARNING**********************");
   for (const std::string& line : lines) s.reportAndNotes(ff::X(5) + line);
   s.reportAndNotes("");
+  s.reportAndNotes("");
 }
 
 void convertSocketCurveToOutputUnits(LoadSettlementTable& table, int firstColumn, int count, bool si) {
