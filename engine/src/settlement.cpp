@@ -1,5 +1,7 @@
 #include "settlement.h"
 
+#include "decomposed_rock.h"
+#include "strong_rock_socket.h"
 #include "weak_rock.h"
 
 namespace kavno::engine {
@@ -12,7 +14,14 @@ SettlementOutcome computeLoadSettlement(RunState& s, RuleRunState& rules, const 
   switch (code) {
     case kWeakRock:
       weakRockSettlement(s, rules.weakRock, shaft, s.in.dgh, table);
-      out.curveCount = 0;
+      break;
+    case kDecomposedRock:
+      DecomposedRockSettlement(s, shaft, rules.lastStep, s.in.dgh, table);
+      break;
+    case kStrongRockEither:
+    case kStrongRockBoth:
+      // The socket diameter becomes the base diameter for the rest of the diameter.
+      out.baseDiameter = RockSocketSettlement(s, shaft, table);
       break;
     default:
       break;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "decomposed_rock.h"
+
 #include "clay_shale_tip_rule.h"
 #include "sand_tip_rule.h"
 #include "soil_side_rule.h"
@@ -14,6 +16,7 @@ namespace kavno::engine {
 StepOutcome evaluateStep(RunState& s, RuleRunState& rs, const StepInput& in) {
   const LayerSlot& layer = (*in.layers)[static_cast<size_t>(in.slot)];
   StepOutcome out;
+  rs.lastStep = DecomposedRockStepPoint{in.slot, in.step.zl, in.step.z, in.step.sigmaV};
   switch (layer.code) {
     case kSand:
     case kClay:
@@ -56,9 +59,16 @@ StepOutcome evaluateStep(RunState& s, RuleRunState& rs, const StepInput& in) {
       out.qb = r.qb;
       break;
     }
+    case kDecomposedRock: {
+      const DecomposedRockResistance r = DecomposedRockStep(s.in, rs.lastStep, in.dgh, in.step.socketScale);
+      out.shear = r.shear;
+      out.f = r.shear / 2000.0f;  // no side coefficient in decomposed rock
+      out.qb = r.qb;
+      break;
+    }
     default:
-      throw InputError("LAYER TYPE " + std::to_string(layer.code) +
-                       " (DECOMPOSED OR WEAK ROCK) CANNOT BE ANALYSED BY THIS VERSION.");
+      // The input reader accepts only codes 1 to 9.
+      throw InputError("LAYER TYPE " + std::to_string(layer.code) + " IS NOT KNOWN.");
   }
   return out;
 }

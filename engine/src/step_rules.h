@@ -6,6 +6,7 @@
 
 #include "resistance_step.h"
 #include "run_state.h"
+#include "decomposed_rock.h"
 #include "weak_rock_state.h"
 
 namespace kavno::engine {
@@ -34,6 +35,7 @@ struct StepOutcome {
 struct RuleRunState {
   float lastStrongRockPsi = -1;  // strength of the last strong-rock step evaluated; -1 when none
   WeakRockState weakRock;        // running values of the weak-rock method
+  DecomposedRockStepPoint lastStep;  // the depth pass's last processed step
 };
 
 StepOutcome evaluateStep(RunState& s, RuleRunState& rs, const StepInput& in);
