@@ -1,0 +1,118 @@
+#include "table/WordRead.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+#include "project/NumberFormat.h"
+
+namespace kavno::core {
+
+namespace {
+
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string_view TrimBlanksAndControls(std::string_view s) {
+  while (!s.empty() && IsBlankOrControl(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlankOrControl(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+std::string SystemMessage(int error) { return std::system_category().message(error); }
+
+}  // namespace
+
+TWordContainer TWordContainer::FromLine(std::string line) {
+  TWordContainer c;
+  std::string_view rest = TrimBlanksAndControls(line);
+  while (!rest.empty()) {
+    const size_t end = rest.find_first_of(" \t");
+    c.words.emplace_back(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view{} : TrimBlanksAndControls(rest.substr(end));
+  }
+  c.text = std::move(line);
+  return c;
+}
+
+TWordReader::TWordReader(const std::filesystem::path& fileName) {
+  errno = 0;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "rb"), &std::fclose);
+  if (!file) throw EInOutError(SystemMessage(errno != 0 ? errno : ENOENT));
+  std::string content;
+  char buffer[65536];
+  size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) content.append(buffer, got);
+  if (std::ferror(file.get())) throw EInOutError(SystemMessage(errno != 0 ? errno : EIO));
+  Load(content);
+}
+
+TWordReader TWordReader::FromText(std::string_view content) {
+  TWordReader reader;
+  reader.Load(content);
+  return reader;
+}
+
+void TWordReader::Load(std::string_view content) {
+  size_t start = 0;
+  while (start < content.size()) {
+    const size_t end = content.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      lines_.push_back(TWordContainer::FromLine(std::string(content.substr(start))));
+      break;
+    }
+    lines_.push_back(TWordContainer::FromLine(std::string(content.substr(start, end - start))));
+    start = end + 1;
+    if (content[end] == '\r' && start < content.size() && content[start] == '\n') ++start;
+  }
+  if (lines_.empty()) lines_.push_back(TWordContainer::FromLine({}));
+}
+
+int TWordReader::WordCount() const {
+  return AtEnd() ? 0 : static_cast<int>(lines_[line_].words.size());
+}
+
+void TWordReader::Fail(size_t item, const char* what) const {
+  throw EInOutError("Error on Line " + std::to_string(line_ + 1) + " Item " + std::to_string(item + 1) + "\r" +
+                    what);
+}
+
+const std::string& TWordReader::NextWord(const char* what) {
+  if (AtEnd()) throw EInOutError(kIncompleteFileMessage);
+  if (word_ >= lines_[line_].words.size()) {
+    ++line_;
+    word_ = 0;
+    if (AtEnd()) throw EInOutError(kIncompleteFileMessage);
+  }
+  // A blank line inside the data is not skipped: the reader stops on it, naming it.
+  if (word_ >= lines_[line_].words.size()) Fail(word_, what);
+  return lines_[line_].words[word_++];
+}
+
+std::string TWordReader::ReadWord() { return NextWord(kWordExpectedMessage); }
+
+long double TWordReader::ReadFloat() {
+  const std::string& word = NextWord(kFloatExpectedMessage);
+  const auto value = ParseReal(word, '.');
+  if (!value) Fail(word_ - 1, kFloatExpectedMessage);
+  return *value;
+}
+
+std::int32_t TWordReader::ReadInteger() {
+  const std::string& word = NextWord(kIntegerExpectedMessage);
+  const auto value = ParseReal(word, '.');
+  if (!value || std::trunc(*value) != *value || *value < -2147483648.0L || *value > 2147483647.0L)
+    Fail(word_ - 1, kIntegerExpectedMessage);
+  return static_cast<std::int32_t>(*value);
+}
+
+std::string TWordReader::ReadLine() {
+  if (AtEnd()) throw EInOutError(kIncompleteFileMessage);
+  std::string text = lines_[line_].text;
+  ++line_;
+  word_ = 0;
+  return text;
+}
+
+}  // namespace kavno::core
