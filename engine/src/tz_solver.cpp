@@ -1,5 +1,6 @@
 #include "tz_solver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <ostream>
@@ -81,6 +82,8 @@ int RunTzAnalysis(RunState& s, const SelectedShaft& shaft, int bound, LoadSettle
   if (bound < 1 || bound > 3) return refuse(s, "THE CURVE VERSION " + std::to_string(bound) + " IS NOT 1, 2 OR 3.");
   const CurveBound curveBound = static_cast<CurveBound>(bound);
   const bool si = shaft.si;
+  // Every increment is computed at least once.
+  maxIterations = std::max(maxIterations, 1);
 
   // The listing is rewritten by every run; without an opener it is not kept.
   std::unique_ptr<std::ostream> listingFile;
