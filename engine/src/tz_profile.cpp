@@ -1,0 +1,69 @@
+#include "tz_profile.h"
+
+namespace kavno::engine {
+
+namespace {
+
+// Linear through (x0, v0) and (x1, v1) at x; a zero or reversed interval yields v1, so that no
+// division by zero can come from repeated depths.
+float lineThrough(float x0, float v0, float x1, float v1, float x) {
+  const float span = x1 - x0;
+  if (!(span > 0.0f)) return v1;
+  return v0 + (v1 - v0) * (x - x0) / span;
+}
+
+}  // namespace
+
+TzProfile BuildTzProfile(const std::vector<LayerRecord>& records) {
+  TzProfile profile;
+  for (size_t slot = 1; slot < records.size(); ++slot) {
+    const LayerRecord& r = records[slot];
+    if (!r.stored) continue;
+    profile.points.push_back({tzInches(r.xtop), tzPsi(r.fTop), tzPsi(r.qbTop)});
+    profile.points.push_back({tzInches(r.xbot), tzPsi(r.fBot), tzPsi(r.qbBot)});
+
+    TzLayerBounds bounds;
+    bounds.code = r.code;
+    bounds.top = profile.layers.empty() ? tzInches(r.xtop) : profile.layers.back().bottom;
+    bounds.bottom = tzInches(r.xbot);
+    if (bounds.bottom - bounds.top < 1e-12f) bounds.bottom = bounds.top + 0.1f;
+    profile.layers.push_back(bounds);
+  }
+  return profile;
+}
+
+std::optional<float> TzProfileSideAt(const TzProfile& profile, float x) {
+  const auto& p = profile.points;
+  if (p.empty()) return std::nullopt;
+  if (p.size() == 1) {
+    if (x - p[0].depth >= kTzProfileReach) return std::nullopt;
+    return p[0].side;
+  }
+  for (size_t k = 1; k < p.size(); ++k) {
+    if (p[k].depth > x) return lineThrough(p[k - 1].depth, p[k - 1].side, p[k].depth, p[k].side, x);
+  }
+  const TzProfilePoint& last = p.back();
+  if (x - last.depth >= kTzProfileReach) return std::nullopt;
+  const TzProfilePoint& before = p[p.size() - 2];
+  return lineThrough(before.depth, before.side, last.depth, last.side, x);
+}
+
+bool TzProfileReaches(const TzProfile& profile, float x) {
+  return !profile.points.empty() && !(x > profile.points.back().depth);
+}
+
+float TzDepthStepSideAt(const std::vector<DepthStep>& steps, float x) {
+  if (!(x > 0.0f) || steps.empty()) return 0.0f;
+  float x0 = 0.0f;
+  float v0 = 0.0f;
+  for (const DepthStep& step : steps) {
+    const float x1 = tzInches(step.depth);
+    const float v1 = tzPsi(step.f);
+    if (x1 > x) return lineThrough(x0, v0, x1, v1, x);
+    x0 = x1;
+    v0 = v1;
+  }
+  return v0;
+}
+
+}  // namespace kavno::engine

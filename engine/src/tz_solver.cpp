@@ -1,0 +1,214 @@
+#include "tz_solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "fortran_format.h"
+#include "trend_curves.h"
+#include "tz_column.h"
+#include "tz_curve_set.h"
+#include "tz_output.h"
+#include "tz_profile.h"
+
+namespace kavno::engine {
+
+namespace {
+
+const std::string kWarningHeading = "**** WARNING ****";
+const std::string kErrorHeading = "****  ERROR  ****";
+
+// Ends the run for a shaft the solver cannot analyse, saying why in the report and run notes.
+int refuse(const RunState& s, const std::string& reason) {
+  writeTzBlock(s, kErrorHeading, {"THE LOAD-SETTLEMENT CURVE CANNOT BE COMPUTED:", reason}, true);
+  return kInputError;
+}
+
+int listingFailed(const RunState& s, const std::string& what) {
+  writeTzBlock(s, kErrorHeading, {"THE T-Z CURVE LISTING TZDATA.DAT " + what}, true);
+  return kFileError;
+}
+
+bool finite(std::initializer_list<float> values) {
+  for (float v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+// The shaft in the solver's units: inches, pounds, psi.
+struct TzShaft {
+  float d = 0.0f;           // stem diameter
+  float db = 0.0f;          // base diameter
+  float length = 0.0f;      // tip depth below the top of the model
+  float bellLength = 0.0f;  // bell height plus ignored bottom length
+  float topExclusion = 0.0f;
+  float qult = 0.0f;        // ultimate tip load, lb
+  float ec = 0.0f;          // concrete modulus, psi
+  int increments = 0;
+};
+
+TzShaft convertShaft(const SelectedShaft& in) {
+  TzShaft t;
+  t.d = tzInches(in.d);
+  // A missing base diameter means a straight shaft.
+  t.db = in.db > 0.0f ? tzInches(in.db) : t.d;
+  t.length = tzInches(in.length);
+  t.bellLength = tzInches(in.bellHeight + in.bs);
+  t.topExclusion = tzInches(in.toplen);
+  t.qult = in.qb * 2000.0f;
+  t.ec = in.si ? in.ecProject / 6.894f : in.ecProject;
+  t.increments = in.rowCount;
+  return t;
+}
+
+// Why the shaft cannot be analysed, or empty when it can.
+std::string unusableShaft(const TzShaft& t) {
+  if (!finite({t.d, t.db, t.length, t.bellLength, t.topExclusion, t.qult, t.ec}))
+    return "A VALUE OF THE SHAFT IS NOT A FINITE NUMBER.";
+  if (!(t.d > 0.0f)) return "THE DIAMETER OF THE STEM IS NOT POSITIVE.";
+  if (!(t.ec > 0.0f)) return "THE ELASTIC MODULUS OF THE CONCRETE, Ec, IS NOT POSITIVE.";
+  if (!(t.length > 0.0f)) return "THE SHAFT LENGTH IS NOT POSITIVE.";
+  if (t.increments < 1) return "THE SHAFT HAS NO PILE INCREMENT (NO CAPACITY ROW DOWN TO THE TIP).";
+  return {};
+}
+
+}  // namespace
+
+int RunTzAnalysis(RunState& s, const SelectedShaft& shaft, int bound, LoadSettlementTable& table,
+                  int maxIterations) {
+  if (bound < 1 || bound > 3) return refuse(s, "THE CURVE VERSION " + std::to_string(bound) + " IS NOT 1, 2 OR 3.");
+  const CurveBound curveBound = static_cast<CurveBound>(bound);
+  const bool si = shaft.si;
+  // Every increment is computed at least once.
+  maxIterations = std::max(maxIterations, 1);
+
+  // The listing is rewritten by every run; without an opener it is not kept.
+  std::unique_ptr<std::ostream> listingFile;
+  std::ostream discard(nullptr);
+  std::ostream* listing = &discard;
+  if (s.openTzdata) {
+    listingFile = s.openTzdata();
+    if (!listingFile || !*listingFile) return listingFailed(s, "CANNOT BE OPENED FOR WRITING.");
+    listing = listingFile.get();
+  }
+
+  const TzShaft t = convertShaft(shaft);
+  if (std::string why = unusableShaft(t); !why.empty()) return refuse(s, why);
+
+  const TzProfile profile = BuildTzProfile(shaft.layers);
+  if (profile.layers.empty()) return refuse(s, "NO SOIL LAYER GIVES A DEPTH STEP FOR THIS SHAFT.");
+
+  // Side curves: fmax from the depth steps, the deepest curve from the layer profile. Every curve
+  // must lie within reach of the profile.
+  const std::vector<float> depths = PlaceTzCurveDepths(profile);
+  std::vector<TzCurve> curves(depths.size());
+  for (size_t k = 0; k < depths.size(); ++k) {
+    const std::optional<float> profileSide = TzProfileSideAt(profile, depths[k]);
+    if (!profileSide) {
+      writeTzBlock(s, kWarningHeading,
+                   {"THE VALUE OF X =" + ff::E(depths[k], 9, 3) + " IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE 1"},
+                   false);
+      return kTzBelowCurve;
+    }
+    TzCurve& c = curves[k];
+    c.depth = depths[k];
+    c.code = profile.layers[k / kTzCurvesPerLayer].code;
+    c.fmax = k + 1 == depths.size() ? *profileSide : TzDepthStepSideAt(shaft.steps, c.depth);
+    c.points = BuildSideCurve(curveBound, c.code, t.d, c.fmax);
+  }
+
+  // Base curve from the deepest layer of the profile; a clay base needs the profile to reach the tip.
+  const int deepestCode = profile.layers.back().code;
+  if (BaseCurveMaterial(deepestCode) == CurveMaterial::kClay && !TzProfileReaches(profile, t.length)) {
+    writeTzBlock(s, kWarningHeading,
+                 {"THE VALUE OF X =" + ff::F(t.length, 9, 2) + " IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE"},
+                 true);
+    return kTzAboveCurve;
+  }
+  const LoadTransferCurve base = BuildBaseCurve(curveBound, deepestCode, t.d, t.db, t.qult);
+
+  const SectionStiffness stiffness(t.d, t.db, t.ec, t.length, t.bellLength);
+  const auto tipMovements = TzTipMovements(t.d);
+  writeTzCurveListing(*listing, si, curves, base);
+
+  // Load transfer, node 0 at the tip and node n at the top; increment j lies between nodes j-1
+  // and j with its midpoint at depth L - (j - 0.5) h.
+  const int n = t.increments;
+  const float h = t.length / static_cast<float>(n);
+  std::vector<float> load(static_cast<size_t>(n) + 1, 0.0f);
+  std::vector<float> move(static_cast<size_t>(n) + 1, 0.0f);
+  TzResultRows rows{};
+  for (int m = 0; m < kTzTipMovements; ++m) {
+    if (m == 0) s.notes(" 15 " + std::to_string(n) + " 0 " + std::to_string(n));
+    move[0] = tipMovements[m];
+    load[0] = CurveValue(base, move[0]);
+
+    int unconverged = 0;
+    int firstUnconverged = 0;
+    for (int j = 1; j <= n; ++j) {
+      const float x = t.length - (static_cast<float>(j) - 0.5f) * h;
+      const float ae = stiffness.at(x);
+      float w = move[j - 1];
+      bool converged = false;
+      for (int iteration = 0; iteration < maxIterations && !converged; ++iteration) {
+        const float transfer = x < t.topExclusion ? 0.0f : TzTransferAt(curves, x, w);
+        const float dP = 3.1416f * t.d * h * transfer;
+        load[j] = load[j - 1] + dP;
+        const float pAvg = load[j - 1] + dP / 2.0f;
+        move[j] = move[j - 1] + h * pAvg / ae;
+        // Compression of the lower half of the increment under the mean of its midpoint and
+        // bottom loads.
+        const float wNext = move[j - 1] + (h / 2.0f) * ((load[j] + load[j - 1]) / 2.0f + load[j - 1]) / 2.0f / ae;
+        converged = !(std::fabs(wNext - w) > kTzTolerance);
+        w = wNext;
+      }
+      if (!converged && unconverged++ == 0) firstUnconverged = j;
+    }
+    if (unconverged > 0) {
+      writeTzBlock(s, kWarningHeading,
+                   {"AT TIP MOVEMENT NO." + ff::I(m + 1, 3) + " THE MIDPOINT MOVEMENT OF" + ff::I(unconverged, 5) +
+                        " PILE INCREMENT(S)",
+                    "DID NOT CONVERGE WITHIN " + std::to_string(maxIterations) +
+                        " ITERATIONS, THE FIRST AT INCREMENT NO." + ff::I(firstUnconverged, 5),
+                    "COUNTED FROM THE TIP. THE LAST ITERATION IS USED."},
+                   true);
+    }
+    rows[m] = {tzOutputLoad(load[n], si), tzOutputMovement(move[n], si), tzOutputLoad(load[0], si),
+               tzOutputMovement(move[0], si)};
+  }
+
+  for (const TzResultRow& r : rows) {
+    if (!finite({r.topLoad, r.topMovement, r.tipLoad, r.tipMovement}))
+      return refuse(s, "A LOAD OR MOVEMENT IS NOT A FINITE NUMBER: CHECK THE SHAFT DATA AND Ec.");
+  }
+
+  writeTzListingEnd(*listing);
+  if (listingFile) {
+    listingFile->flush();
+    if (!*listingFile) return listingFailed(s, "CANNOT BE WRITTEN.");
+  }
+
+  writeTzReportTable(s, bound, si, rows);
+  const int column = 2 * (bound - 1);
+  for (int m = 0; m < kTzTipMovements; ++m) {
+    table.load[m][column] = rows[m].topLoad;
+    table.movement[m][column] = rows[m].topMovement;
+    table.load[m][column + 1] = rows[m].tipLoad;
+    table.movement[m][column + 1] = rows[m].tipMovement;
+  }
+  return kCompleted;
+}
+
+int runTzSettlement(RunState& s, const SelectedShaft& shaft, LoadSettlementTable& table) {
+  table.clear();
+  for (int bound = 1; bound <= 3; ++bound) {
+    const int status = RunTzAnalysis(s, shaft, bound, table);
+    if (status != kCompleted) return status;
+  }
+  return kCompleted;
+}
+
+}  // namespace kavno::engine
