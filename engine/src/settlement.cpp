@@ -2,6 +2,7 @@
 
 #include "decomposed_rock.h"
 #include "strong_rock_socket.h"
+#include "tz_solver.h"
 #include "weak_rock.h"
 
 namespace kavno::engine {
@@ -24,6 +25,9 @@ SettlementOutcome computeLoadSettlement(RunState& s, RuleRunState& rules, const 
       out.baseDiameter = RockSocketSettlement(s, shaft, table);
       break;
     default:
+      // Tips in soil: the t-z computation with the trend, upper-bound and lower-bound curves.
+      out.status = runTzSettlement(s, shaft, table);
+      out.curveCount = 3;
       break;
   }
   return out;
