@@ -38,7 +38,7 @@ const char* const kSiProject =
     "1 1 1 0.5 1 2 \n"
     "0.9 1.5 1.5 30 1 0.5 25000000 \n"
     "4 2 2000 2.5 3 \n"
-    "2 5 \n"
+    "2 1 \n"
     "0 18 0 50 8 40 500 1 1 \n"
     "0 19 0 75 10 60 0 1 1 \n"
     "0 0\n"
@@ -74,7 +74,9 @@ TEST(ReadInput, SiValuesAreConvertedToInternalUnits) {
   ASSERT_EQ(in.layers.size(), 5u);
   const LayerSlot& clay = in.layers[1];
   EXPECT_FLOAT_EQ(clay.top, 0.0f);
-  EXPECT_FLOAT_EQ(clay.bottom, 5.0f * 3.2808f);
+  EXPECT_FLOAT_EQ(clay.bottom, 1.0f * 3.2808f);
+  // Default Nc from depth over DSTART, both in feet: 6 * (1 + 0.2 * 1 / 0.9) = 7.3333 (hand value, 1e-4).
+  EXPECT_NEAR(clay.nc[1], 7.3333f, 1e-4f);
   EXPECT_FLOAT_EQ(clay.gamma[0], 18.0f * 6.3659f);
   EXPECT_FLOAT_EQ(clay.cu[1], 75.0f * 20.885f);
   EXPECT_FLOAT_EQ(clay.tranlm[0], 40.0f * 20.885f);
