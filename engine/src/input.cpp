@@ -354,6 +354,9 @@ void readInput(RunState& s) {
     }
     toTsf(l.el[0], in.si, "EL AT THE TOP OF " + layerName(i));
     toTsf(l.el[1], in.si, "EL AT THE BOTTOM OF " + layerName(i));
+    // The modulus of decomposed rock or gravel is carried in tsf like the rock moduli.
+    toTsf(l.emod[0], in.si, "THE MODULUS AT THE TOP OF " + layerName(i));
+    toTsf(l.emod[1], in.si, "THE MODULUS AT THE BOTTOM OF " + layerName(i));
   }
   toTsf(in.ec, in.si, "THE CONCRETE MODULUS EC");
 }

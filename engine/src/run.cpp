@@ -263,7 +263,9 @@ int runFromNamesFile(const std::string& namesPath, const std::string& tzdataPath
       return kFileError;
     }
   }
-  return runAnalysisFiles(names.paths, options);
+  RunOptions withVersion = options;
+  withVersion.versionText = names.versionText;  // the banner shows the program's version from names.dat
+  return runAnalysisFiles(names.paths, withVersion);
 }
 
 }  // namespace kavno::engine

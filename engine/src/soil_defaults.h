@@ -4,27 +4,12 @@
 #pragma once
 
 #include "project_input.h"
+#include "soil_coefficients.h"
 
 namespace kavno::engine {
 
 // Coefficients below this are taken as not given.
 inline constexpr float kNoCoefficient = 0.00001f;
-
-// Adhesion factor alpha of clay and shale from the undrained shear strength cu (psf).
-float defaultAlpha(float cu);
-
-// Beta of sand at depth z (ft) for an SPT blow count n; loose sand (0 < n < 15) is reduced
-// by n/15. Not yet limited.
-float defaultSandBeta(float z, float n);
-
-// The range 0.25 to 1.2 that default side coefficients of sand are held to.
-float limitSideCoefficient(float c);
-
-// Beta of gravelly sand at depth z (ft), limited to 0.25 to 1.8.
-float gravellySandBeta(float z);
-
-// Beta of gravel at depth z (ft), limited to 0.25 to 3.0.
-float gravelBeta(float z);
 
 // Bearing factor Nc of clay (code 2, at most 9) or shale (code 3, at most 7) at depth z for
 // the smallest stem diameter dstart (ft, greater than 0).

@@ -57,15 +57,22 @@ INSTANTIATE_TEST_SUITE_P(LayerFamilies, ProjectEcho,
 
 TEST(ProjectEcho, ConsoleGetsTheEchoWithoutReportOnlyLines) {
   // Without uplift and warnings the console shows exactly the echo of the report.
+  // The capacity analysis writes to the console after the echo: compare the echo part.
   RunOutput plain = runProjectText(readFile(kEchoData + "sand-k-en-asd.kvd"));
-  EXPECT_EQ(splitLines(plain.console), splitLines(readFile(kEchoData + "sand-k-en-asd.txt")));
+  const std::vector<std::string> echo = splitLines(readFile(kEchoData + "sand-k-en-asd.txt"));
+  std::vector<std::string> plainConsole = splitLines(plain.console);
+  ASSERT_GE(plainConsole.size(), echo.size());
+  plainConsole.resize(echo.size());
+  EXPECT_EQ(plainConsole, echo);
 
   // The uplift factor and the profile-depth warning go to the report only (the warning also
   // to the run notes): the console lacks those 4 + 7 lines.
   RunOutput uplift = runProjectText(readFile(kEchoData + "sand-beta-si-lrfd.kvd"));
   std::vector<std::string> console = splitLines(uplift.console);
   std::vector<std::string> expected = splitLines(readFile(kEchoData + "sand-beta-si-lrfd.txt"));
-  EXPECT_EQ(console.size() + 11, expected.size());
+  ASSERT_GE(console.size() + 11, expected.size());
+  console.resize(expected.size() - 11);
+  EXPECT_EQ(console.back(), expected.back());  // both end with the last line of the echo
   for (const std::string& line : console) {
     EXPECT_EQ(line.find("UPLIFT"), std::string::npos);
     EXPECT_EQ(line.find("WARNING"), std::string::npos);

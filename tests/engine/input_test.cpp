@@ -104,7 +104,7 @@ TEST(ReadInput, SiValuesAreConvertedToInternalUnits) {
 
   const LayerSlot& gravel = in.layers[4];
   EXPECT_FLOAT_EQ(gravel.gamma[1], 21.0f * 6.3659f);
-  EXPECT_FLOAT_EQ(gravel.emod[0], 200000.0f);
+  EXPECT_FLOAT_EQ(gravel.emod[0], 200000.0f * 20.885f / 2000.0f);  // kN/m2 to tsf, as the rock moduli
   EXPECT_FLOAT_EQ(gravel.poisson[1], 0.3f);
   EXPECT_FLOAT_EQ(gravel.bds[0], 0.9f * 3.2808f);
   EXPECT_FLOAT_EQ(gravel.bottom, 20.0f * 3.2808f);

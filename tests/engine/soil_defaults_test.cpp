@@ -19,16 +19,16 @@ TEST(SoilDefaults, AlphaOfClayFromUndrainedStrength) {
       {5080.32f, 0.46f}, // r = 2.4: 0.55 - 0.1 * 0.9
       {6000.0f, 0.55f},  // r = 2.83: very stiff clay goes back to 0.55, not 0.45
   };
-  for (const auto& c : cases) EXPECT_NEAR(defaultAlpha(c.cu), c.alpha, 1e-5f) << c.cu;
+  for (const auto& c : cases) EXPECT_NEAR(clayAlpha(c.cu), c.alpha, 1e-5f) << c.cu;
 }
 
 TEST(SoilDefaults, BetaOfSandGravellySandAndGravel) {
   // Sand, hand values 1.5 - 0.135 * sqrt(z), times N/15 for 0 < N < 15; tolerance 1e-5.
-  EXPECT_NEAR(defaultSandBeta(25.0f, 30.0f), 0.825f, 1e-5f);
-  EXPECT_NEAR(defaultSandBeta(25.0f, 10.0f), 0.55f, 1e-5f);
-  EXPECT_NEAR(defaultSandBeta(25.0f, 0.0f), 0.825f, 1e-5f);  // no blow count: no reduction
-  EXPECT_NEAR(defaultSandBeta(25.0f, 15.0f), 0.825f, 1e-5f); // N = 15 is not reduced
-  EXPECT_NEAR(defaultSandBeta(100.0f, 30.0f), 0.15f, 1e-5f);
+  EXPECT_NEAR(sandBeta(25.0f, 30.0f), 0.825f, 1e-5f);
+  EXPECT_NEAR(sandBeta(25.0f, 10.0f), 0.55f, 1e-5f);
+  EXPECT_NEAR(sandBeta(25.0f, 0.0f), 0.825f, 1e-5f);  // no blow count: no reduction
+  EXPECT_NEAR(sandBeta(25.0f, 15.0f), 0.825f, 1e-5f); // N = 15 is not reduced
+  EXPECT_NEAR(sandBeta(100.0f, 30.0f), 0.25f, 1e-5f);  // 1.5 - 1.35 = 0.15, raised to 0.25
   EXPECT_FLOAT_EQ(limitSideCoefficient(0.15f), 0.25f);
   EXPECT_FLOAT_EQ(limitSideCoefficient(1.5f), 1.2f);
   EXPECT_FLOAT_EQ(limitSideCoefficient(0.7f), 0.7f);
