@@ -1,0 +1,42 @@
+// One curve of a graph: its points, legend text and display flags.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kavno {
+
+class TGraphPlot;
+
+// A point of a curve. A new point is (0, 0).
+struct TFloatPoint {
+  long double X = 0;
+  long double Y = 0;
+};
+
+// A curve (or a soil-layer line) owned by its graph. Points are kept in drawing order.
+class TLine {
+ public:
+  // A new curve has as many zero points as curve 0 of its owner, and the next Number.
+  explicit TLine(TGraphPlot& owner);
+
+  TLine(const TLine&) = delete;
+  TLine& operator=(const TLine&) = delete;
+
+  // Below 0 counts as 0; surplus points go from the end, missing ones are appended as (0, 0).
+  void SetPointCount(int n);
+  int PointCount() const { return static_cast<int>(Points.size()); }
+
+  TGraphPlot& Owner() const { return *owner_; }
+
+  std::vector<TFloatPoint> Points;
+  long double Number = 1;  // only used by the default legend text
+  std::string Name;        // legend text; empty means the default
+  bool Shown = true;       // drawn; its legend row carries " *"
+  bool Active = true;      // listed in the legend and the Plot menu
+
+ private:
+  TGraphPlot* owner_;
+};
+
+}  // namespace kavno

@@ -1,0 +1,34 @@
+// The twelve graphs that receive the results of an analysis run. The main window owns one set
+// for the program's lifetime; the plot data reader fills it.
+#pragma once
+
+#include <array>
+
+#include "plot/PltData.h"
+
+namespace kavno {
+
+struct TPlotGraphs {
+  // Sets each graph's caption and the unit codes of its axes.
+  TPlotGraphs();
+  TPlotGraphs(const TPlotGraphs&) = delete;
+  TPlotGraphs& operator=(const TPlotGraphs&) = delete;
+
+  // Capacity versus depth, one curve per diameter.
+  TGraphPlot pltSkin, pltTip, pltTotal;
+  TGraphPlot FSpltSkin, FSpltTip, FSpltTotal;
+  // Load versus settlement, one curve per diameter.
+  TGraphPlot pltAxial, pltUpper, pltLower;
+  // The first diameter's curves side by side.
+  TGraphPlot pltCombine, pltCombineD, pltCombinedSettle;
+
+  std::array<TGraphPlot*, 6> DepthGraphs() {
+    return {&pltSkin, &pltTip, &pltTotal, &FSpltSkin, &FSpltTip, &FSpltTotal};
+  }
+  std::array<TGraphPlot*, 12> All() {
+    return {&pltSkin,  &pltTip,   &pltTotal,   &FSpltSkin,   &FSpltTip,    &FSpltTotal,
+            &pltAxial, &pltUpper, &pltLower,   &pltCombine,  &pltCombineD, &pltCombinedSettle};
+  }
+};
+
+}  // namespace kavno
