@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ make
+  cmake ninja-build g++ make pkg-config
   qt6-base-dev
   libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
