@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plot/PlotNumberText.h"
+#include "project/NumberFormat.h"
 
 namespace kavno {
 
@@ -51,7 +51,7 @@ const TFloatPoint& TGraphPlot::LayerPoints(int layer, int point) const {
 
 std::string TGraphPlot::LineName(const TLine& line) const {
   if (!line.Name.empty()) return line.Name;
-  return CurveName + PlotNumberText(line.Number, 15);
+  return CurveName + core::FormatGeneral(line.Number, 15);
 }
 
 void TGraphPlot::ActivateLinesForNewWindow() {

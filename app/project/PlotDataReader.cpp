@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "plot/PlotNumberText.h"
+#include "project/NumberFormat.h"
 #include "plot/SoilLayerStyle.h"
 #include "project/PlotWordStream.h"
 
@@ -119,7 +119,7 @@ PlotFile parse(std::string_view text, const PlotProjectInfo& p) {
 std::string diameterName(const PlotProjectInfo& p, int i) {
   const bool si = p.Units == 2;
   const long double d = p.MinDiameter + static_cast<long double>(i) * (si ? 0.152L : 0.5L);
-  return "Dia=" + PlotNumberText(d, 15) + (si ? " m" : " ft");
+  return "Dia=" + core::FormatGeneral(d, 15) + (si ? " m" : " ft");
 }
 
 void copyCurve(const TGraphPlot& from, TGraphPlot& to, int toLine) {

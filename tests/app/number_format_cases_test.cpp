@@ -1,14 +1,14 @@
-// Text of numbers in legends and captions: n significant digits, full stop, no locale.
+// Text of numbers in files, legends and captions: n significant digits, full stop, no locale.
 #include <gtest/gtest.h>
 
 #include <clocale>
 
-#include "plot/PlotNumberText.h"
+#include "project/NumberFormat.h"
 
 namespace kavno {
 namespace {
 
-TEST(PlotNumberText, SignificantDigitsAndNotation) {
+TEST(GeneralNumberText, SignificantDigitsAndNotation) {
   struct Case {
     long double value;
     int digits;
@@ -31,14 +31,14 @@ TEST(PlotNumberText, SignificantDigitsAndNotation) {
       {1234.5678L, 4, "1235"},
       {100, 15, "100"},
   };
-  for (const Case& c : cases) EXPECT_EQ(PlotNumberText(c.value, c.digits), c.text) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(core::FormatGeneral(c.value, c.digits), c.text) << c.text;
 }
 
-TEST(PlotNumberText, DoesNotFollowTheLocale) {
+TEST(GeneralNumberText, DoesNotFollowTheLocale) {
   const std::string before = std::setlocale(LC_NUMERIC, nullptr);
   if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr && std::setlocale(LC_NUMERIC, "fr_FR.UTF-8") == nullptr)
     GTEST_SKIP() << "no locale with a decimal comma installed";
-  const std::string text = PlotNumberText(2.5L, 15);
+  const std::string text = core::FormatGeneral(2.5L, 15);
   std::setlocale(LC_NUMERIC, before.c_str());
   EXPECT_EQ(text, "2.5");
 }
