@@ -29,6 +29,11 @@ struct TPlotGraphs {
     return {&pltSkin,  &pltTip,   &pltTotal,   &FSpltSkin,   &FSpltTip,    &FSpltTotal,
             &pltAxial, &pltUpper, &pltLower,   &pltCombine,  &pltCombineD, &pltCombinedSettle};
   }
+  // The graphs in the order the spreadsheet export lists and numbers them.
+  std::array<TGraphPlot*, 12> ExportList() {
+    return {&pltSkin,    &pltTip,      &pltTotal, &FSpltSkin, &FSpltTip, &FSpltTotal,
+            &pltCombine, &pltCombineD, &pltAxial, &pltUpper,  &pltLower, &pltCombinedSettle};
+  }
 };
 
 }  // namespace kavno
