@@ -173,14 +173,6 @@ std::string_view TValueReader::Take() {
 
 void TValueReader::Invalid() { throw EReadError(kInvalidPropertyValueMessage); }
 
-int TValueReader::Line() {
-  SkipBlanks();
-  int line = 1;
-  for (size_t i = 0; i < pos_ && i < text_.size(); ++i)
-    if (text_[i] == '\n') ++line;
-  return line;
-}
-
 TValueType TValueReader::NextValue() {
   size_t n = 0;
   const std::string_view t = TokenAt(n);

@@ -68,9 +68,6 @@ class TValueReader {
   // Text of the next token (for messages).
   std::string_view PeekToken();
 
-  // Line (from 1) of the next token.
-  int Line();
-
  private:
   void SkipBlanks();
   std::string_view TokenAt(size_t& length);
