@@ -1,0 +1,147 @@
+// kavno-project: checks, upgrades and converts project data files (.kvd) from the command
+// line, with the program's own reader and writer.
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "project/DataUnit.h"
+#include "project/units.h"
+
+namespace kc = kavno::core;
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFileError = 1;
+constexpr int kExitUsage = 2;
+
+constexpr const char* kHelp =
+    "Usage:\n"
+    "  kavno-project check FILE.kvd [--v6]\n"
+    "      Reads a project data file and prints OK, or the reader's message naming the\n"
+    "      line and item where reading stopped.\n"
+    "  kavno-project upgrade OLD.kvd NEW.kvd [--v6]\n"
+    "      Reads OLD.kvd and writes it to NEW.kvd in the current layout.\n"
+    "  kavno-project units FILE.kvd OUT.kvd --si|--english\n"
+    "      Reads FILE.kvd, converts the project to SI (kN, m) or English (lbs, in) units\n"
+    "      as the program's Units menu does, and writes OUT.kvd.\n"
+    "  kavno-project --help\n"
+    "      Shows this text.\n"
+    "\n"
+    "Without --v6 the layout is told from line 3 of the file: four or five values mean\n"
+    "the older \"6.0\" layout, six the current one. With --v6 the file is read by the\n"
+    "\"6.0\" rules. Files are always written in the current layout; an existing output\n"
+    "file is replaced only once the new one is complete.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  success (check: the file reads without error)\n"
+    "  1  the file could not be read or written (the message says why)\n"
+    "  2  wrong command line\n";
+
+// The reader's messages name the line and item before a carriage return; a terminal shows
+// them on two lines.
+std::string ForTerminal(std::string message) {
+  for (char& c : message)
+    if (c == '\r') c = '\n';
+  return message;
+}
+
+int Usage(const std::string& problem) {
+  std::cerr << "kavno-project: " << problem << "\n\n" << kHelp;
+  return kExitUsage;
+}
+
+struct Arguments {
+  std::vector<std::string> files;
+  bool v6 = false;
+  int units = 0;  // 1 --english, 2 --si
+};
+
+bool Parse(int argc, char** argv, Arguments& args, std::string& problem) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--v6") {
+      args.v6 = true;
+    } else if (a == "--si" || a == "--english") {
+      const int units = a == "--si" ? kc::kSIUnits : kc::kEnglishUnits;
+      if (args.units != 0 && args.units != units) {
+        problem = "choose one of --si and --english";
+        return false;
+      }
+      args.units = units;
+    } else if (a.size() > 1 && a[0] == '-') {
+      problem = "unknown option " + std::string(a);
+      return false;
+    } else {
+      args.files.emplace_back(a);
+    }
+  }
+  return true;
+}
+
+// Reads a project; on failure prints the message and gives false.
+bool Read(kc::TSoilLayerTables& tables, const std::string& file, kc::TFileLayout layout, kc::TProgramData& project,
+          std::ostream& messages) {
+  kc::TProjectReadResult result = kc::TProgramData::CreateFromFile(tables, file, layout);
+  if (!result.Ok()) {
+    messages << ForTerminal(*result.Error) << "\n";
+    return false;
+  }
+  project = result.Project;
+  return true;
+}
+
+bool Write(kc::TProgramData& project, const std::string& file) {
+  project.FileName = file;
+  try {
+    project.SaveToFile();
+  } catch (const std::exception& e) {
+    std::cerr << file << ": " << e.what() << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage("no command given");
+  const std::string_view command = argv[1];
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::cout << kHelp;
+    return kExitOk;
+  }
+  Arguments args;
+  std::string problem;
+  if (!Parse(argc, argv, args, problem)) return Usage(problem);
+  const kc::TFileLayout layout = args.v6 ? kc::TFileLayout::Version60 : kc::TFileLayout::Detect;
+
+  try {
+    kc::TSoilLayerTables tables;
+    kc::TProgramData project(tables);
+    if (command == "check") {
+      if (args.files.size() != 1 || args.units != 0) return Usage("check takes one file and no unit option");
+      if (!Read(tables, args.files[0], layout, project, std::cout)) return kExitFileError;
+      std::cout << "OK\n";
+      return kExitOk;
+    }
+    if (command == "upgrade") {
+      if (args.files.size() != 2 || args.units != 0) return Usage("upgrade takes two files and no unit option");
+      if (!Read(tables, args.files[0], layout, project, std::cerr)) return kExitFileError;
+      return Write(project, args.files[1]) ? kExitOk : kExitFileError;
+    }
+    if (command == "units") {
+      if (args.files.size() != 2 || args.units == 0 || args.v6)
+        return Usage("units takes two files and one of --si and --english");
+      if (!Read(tables, args.files[0], kc::TFileLayout::Detect, project, std::cerr)) return kExitFileError;
+      project.SetUnits(args.units);
+      return Write(project, args.files[1]) ? kExitOk : kExitFileError;
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "kavno-project: " << e.what() << "\n";
+    return kExitFileError;
+  }
+  return Usage("unknown command " + std::string(command));
+}

@@ -1,0 +1,120 @@
+// The current project: its scalar data (title, unit system, options, shaft geometry, water
+// table, length or load, factors of safety), the unit change, the design- and
+// computation-method changes, and the project data file reader and writer. The soil
+// profile lives in the soil-layer tables (TSoilLayerTables), which the project reads and
+// writes when it loads, saves or converts.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "project/SoilLayerTables.h"
+#include "table/WordRead.h"
+
+namespace kavno::core {
+
+inline constexpr const char* kNewProjectFileName = "NewKavno.kvd";
+
+// Which rules read a project data file.
+enum class TFileLayout {
+  Current,    // six values on line 3, LRFD factors on the property lines
+  Version60,  // the older "6.0" layout
+  Detect,     // 4 or 5 words on line 3 mean "6.0", anything else the current layout
+};
+
+inline constexpr int kLoadSpecified = 1;    // ComputationMethod: the design load is given
+inline constexpr int kLengthSpecified = 2;  // ComputationMethod: the shaft length is given
+inline constexpr int kLrfd = 1;             // DesignMethod
+inline constexpr int kAsd = 2;              // DesignMethod
+inline constexpr int kCompression = 1;      // LoadingType
+inline constexpr int kUplift = 2;           // LoadingType
+
+// Factors of the project's own unit change, English units per SI unit.
+inline constexpr long double kFeetPerMetre = 3.280839895L;
+inline constexpr long double kTonsPerKilonewton = 0.1124044745L;
+inline constexpr long double kPsiPerKilopascal = 224.8089237L / (39.37007874L * 39.37007874L);
+
+// A project read from a file: what was read (defaults for the rest) and, when the reading
+// stopped, the message to show.
+struct TProjectReadResult;
+
+class TProgramData {
+ public:
+  // A project with every default, on these tables; the tables are not touched.
+  explicit TProgramData(TSoilLayerTables& tables);
+
+  // A new project: defaults, tables brought to English and refilled with their minimum
+  // rows of defaults (the layer table holds one sand layer of depth 0), not modified.
+  static TProgramData CreateNew(TSoilLayerTables& tables);
+  // Reads a project data file. A failed read keeps what was read up to the failure, the
+  // rest at defaults, and the file name; its message is in the result.
+  static TProjectReadResult CreateFromFile(TSoilLayerTables& tables, const std::filesystem::path& fileName,
+                                           TFileLayout layout = TFileLayout::Detect);
+  // Writes the file named by FileName in the current layout. The previous file is replaced
+  // only when the new one is complete; a failure raises EInOutError with the system's
+  // message and leaves the old file and the modified state as they were.
+  void SaveToFile();
+  // The text SaveToFile writes (also recomputes the computation method as the writer does).
+  std::string FileText();
+
+  // Clamps `system` into 1..2, converts the stored values when it differs from Units, and
+  // brings every soil-layer table to it.
+  void SetUnits(int system);
+  // Data > Design Method: 1 LRFD, 2 ASD; shows or hides the resistance-factor columns.
+  void SetDesignMethod(int method);
+  // Data > Computation Methods: 2 "Specify the shaft length", 1 "Specify the design load".
+  void SetComputationMethod(int method) { ComputationMethod = method; }
+
+  // Whole-project modified state: the project's own flag or any soil-layer table's.
+  bool IsModified() const;
+  void SetModified(bool flag);
+
+  // The shaft properties MinDiameter .. ShaftModulus (0..6), then WaterTableDepth (7).
+  long double& ShaftProperty(int index);
+
+  TSoilLayerTables& Tables() const { return *tables_; }
+
+  // Data-entry windows that show project values reload them after a unit change.
+  std::function<void()> OnUnitsChanged;
+
+  std::string FileName = kNewProjectFileName;
+  std::string Title = "New Pile";
+  int Units = 1;
+  int ComputationMethod = kLengthSpecified;
+  int LoadingType = kCompression;
+  long double UpliftReduction = 1.0L;
+  long double OutputIncrement = 1.0L;
+  int SandTipOption = 1;
+  int DesignMethod = kAsd;
+  long double MinDiameter = 0;
+  long double MaxDiameter = 0;
+  long double BellRatio = 0;
+  long double BellAngle = 0;
+  long double UpperExclusionZone = 0;
+  long double LowerExclusionZone = 0;
+  long double ShaftModulus = 0;
+  long double WaterTableDepth = 0;
+  long double ShaftLength = 0;
+  long double DesignLoad = 0;
+  long double SideSafetyFactor = 2.5L;
+  long double BaseSafetyFactor = 3.0L;
+  int SettlementCurves = 1;
+  bool CurrentFormat = true;
+
+ private:
+  void ReadFrom(TWordReader& reader, TFileLayout layout);
+  void ReadLayer(TWordReader& reader, int row);
+
+  TSoilLayerTables* tables_;
+  bool modified_ = false;
+};
+
+struct TProjectReadResult {
+  TProgramData Project;
+  std::optional<std::string> Error;
+  bool Ok() const { return !Error.has_value(); }
+};
+
+}  // namespace kavno::core

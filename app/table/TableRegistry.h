@@ -1,0 +1,45 @@
+// Every grid table of the program in creation order, the counter that gives new tables
+// their identifiers, and the program's window hooks shared by all tables. Nested-table
+// columns find their templates here, by identifier or by registry position.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace kavno::core {
+
+class TGridTable;
+
+class TTableRegistry {
+ public:
+  TTableRegistry() = default;
+  TTableRegistry(const TTableRegistry&) = delete;
+  TTableRegistry& operator=(const TTableRegistry&) = delete;
+
+  // A table adds itself when created and removes itself when destroyed; adding draws the
+  // next identifier from the counter.
+  int Add(TGridTable* table);
+  void Remove(TGridTable* table);
+
+  int Count() const { return static_cast<int>(tables_.size()); }
+  // The table at this position, or nullptr outside the list.
+  TGridTable* At(int index) const;
+  // Position of the table, -1 when it is not registered (or null).
+  int IndexOf(const TGridTable* table) const;
+  // The first table in registry order that holds this identifier, or nullptr.
+  TGridTable* FindByIdentifier(int identifier) const;
+  const std::vector<TGridTable*>& Tables() const { return tables_; }
+
+  // Opens the editing window of a table (filled in by the table window code); unset in a
+  // program without windows, where showing a table does nothing.
+  std::function<void(TGridTable& table, bool modal)> OpenWindow;
+
+  // Decimal separator of the user's numbers typed into table cells.
+  char DecimalSeparator = '.';
+
+ private:
+  std::vector<TGridTable*> tables_;
+  int counter_ = 0;
+};
+
+}  // namespace kavno::core

@@ -1,0 +1,208 @@
+// The kavno-project tool on the example projects: check, upgrade and unit conversion, its
+// messages and exit statuses.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "project/DataUnit.h"
+#include "project/NumberFormat.h"
+#include "project_snapshot.h"
+#include "table/WordRead.h"
+
+namespace kc = kavno::core;
+namespace fs = std::filesystem;
+using kc::testing::ReadBytes;
+using kc::testing::ScratchFolder;
+using kc::testing::Snapshot;
+using kc::testing::WriteBytes;
+
+namespace {
+
+struct RunResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+
+class ProjectTool : public ::testing::Test {
+ protected:
+  ProjectTool() : folder(::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
+
+  RunResult Run(const std::vector<std::string>& args) {
+    std::string command = Quoted(KAVNO_PROJECT_TOOL);
+    for (const std::string& a : args) command += " " + Quoted(a);
+    command += " >" + Quoted((folder / "stdout").string()) + " 2>" + Quoted((folder / "stderr").string());
+    const int raw = std::system(command.c_str());
+    RunResult r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes(folder / "stdout"), ReadBytes(folder / "stderr")};
+    fs::remove(folder / "stdout");
+    fs::remove(folder / "stderr");
+    return r;
+  }
+
+  static std::vector<fs::path> Examples() {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(KAVNO_EXAMPLES))
+      if (e.path().extension() == ".kvd") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+
+  std::vector<std::string> SnapshotOf(const fs::path& file) {
+    kc::TSoilLayerTables tables;
+    const auto read = kc::TProgramData::CreateFromFile(tables, file);
+    EXPECT_TRUE(read.Ok()) << file;
+    return Snapshot(read.Project);
+  }
+
+  ScratchFolder folder;
+};
+
+// Every word of a file: numbers as numbers, anything else as text.
+std::vector<std::string> Words(const fs::path& file) {
+  std::vector<std::string> words;
+  auto reader = kc::TWordReader(file);
+  for (int i = 0; i < reader.LineCount(); ++i)
+    for (const std::string& w : reader.Line(i).words) words.push_back(w);
+  return words;
+}
+
+}  // namespace
+
+TEST_F(ProjectTool, ChecksEveryExample) {
+  ASSERT_FALSE(Examples().empty());
+  for (const fs::path& example : Examples()) {
+    const RunResult r = Run({"check", example.string()});
+    EXPECT_EQ(r.status, 0) << example;
+    EXPECT_EQ(r.out, "OK\n") << example;
+  }
+}
+
+TEST_F(ProjectTool, CheckPrintsTheReadersMessage) {
+  const std::string example = ReadBytes(Examples().front());
+  WriteBytes(folder / "short.kvd", example.substr(0, example.size() - 10));
+  WriteBytes(folder / "bad.kvd", "T\r\n1 \r\n2 1 1 abc 1 2\r\n");
+  struct Case {
+    std::string file;
+    std::string out;
+  };
+  const Case cases[] = {
+      {(folder / "short.kvd").string(), "This file either invalid or incomplete.\n"},
+      {(folder / "bad.kvd").string(),
+       "Error on Line 3 Item 4\nA floating point number was expected but not found.\n"},  // on two lines
+      {(folder / "absent.kvd").string(), "No such file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = Run({"check", c.file});
+    EXPECT_EQ(r.status, 1) << c.file;
+    EXPECT_EQ(r.out, c.out) << c.file;
+  }
+}
+
+TEST_F(ProjectTool, UpgradeKeepsEveryValueAndIsStable) {
+  for (const fs::path& example : Examples()) {
+    const fs::path once = folder / "once.kvd";
+    const fs::path twice = folder / "twice.kvd";
+    ASSERT_EQ(Run({"upgrade", example.string(), once.string()}).status, 0) << example;
+    ASSERT_EQ(Run({"upgrade", once.string(), twice.string()}).status, 0) << example;
+    EXPECT_EQ(SnapshotOf(once), SnapshotOf(example)) << example;
+    EXPECT_EQ(ReadBytes(twice), ReadBytes(once)) << example;
+  }
+}
+
+TEST_F(ProjectTool, UpgradesA60File) {
+  const std::string old =
+      "Old job\r\n1 \r\n2 1 1 5 0\r\n3 0 0 0 0 0 3600000\r\n1 10 30 2.5 3\r\n"
+      "2 40 \r\n0 120 0 1000 10 0 0 \r\n0 125 0 1500 12 0 0 \r\n0.5 0.45\r\n";
+  WriteBytes(folder / "old.kvd", old);
+  const std::string expected =
+      "Old job\r\n1 \r\n2 1 1 5 0 2\r\n3 0 0 0 0 0 3600000\r\n1 10 30 2.5 3\r\n"
+      "2 40 \r\n0 120 0.0 1000 10 0 0 1 1 \r\n0 125 0.0 1500 12 0 0 1 1 \r\n0.5 0.45\r\n";
+  for (const std::vector<std::string>& options : {std::vector<std::string>{}, std::vector<std::string>{"--v6"}}) {
+    std::vector<std::string> args = {"upgrade", (folder / "old.kvd").string(), (folder / "new.kvd").string()};
+    args.insert(args.end(), options.begin(), options.end());
+    ASSERT_EQ(Run(args).status, 0);
+    EXPECT_EQ(ReadBytes(folder / "new.kvd"), expected);
+  }
+  EXPECT_EQ(Run({"check", (folder / "old.kvd").string(), "--v6"}).out, "OK\n");
+}
+
+TEST_F(ProjectTool, EnglishToSIAndBackGivesTheSameNumbers) {
+  for (const fs::path& example : Examples()) {
+    const fs::path upgraded = folder / "en0.kvd", si = folder / "si.kvd", back = folder / "en.kvd";
+    ASSERT_EQ(Run({"upgrade", example.string(), upgraded.string()}).status, 0);
+    ASSERT_EQ(Run({"units", example.string(), si.string(), "--si"}).status, 0) << example;
+    ASSERT_EQ(Run({"units", si.string(), back.string(), "--english"}).status, 0) << example;
+    EXPECT_NE(ReadBytes(si).find("\r\n2 \r\n"), std::string::npos) << "unit system 2 on line 2";
+
+    const auto original = Words(upgraded), converted = Words(back);
+    ASSERT_EQ(converted.size(), original.size()) << example;
+    for (size_t i = 0; i < original.size(); ++i) {
+      const auto a = kc::ParseReal(original[i]), b = kc::ParseReal(converted[i]);
+      if (!a || !b) {
+        EXPECT_EQ(converted[i], original[i]) << example << " word " << i;
+        continue;
+      }
+      // Each file holds 8 significant digits, so two conversions differ by at most one
+      // unit in the eighth digit: a relative 1e-7.
+      EXPECT_LE(std::fabs(static_cast<double>(*b - *a)), 1e-7 * std::fabs(static_cast<double>(*a)))
+          << example << " word " << i << ": " << original[i] << " became " << converted[i];
+    }
+  }
+}
+
+TEST_F(ProjectTool, UnitsOfTheClayExample) {
+  // Clay example: diameters 3 and 4 ft, modulus 3600000 psi, water table 10 ft, length 30 ft.
+  const fs::path si = folder / "si.kvd";
+  ASSERT_EQ(Run({"units", (fs::path(KAVNO_EXAMPLES) / "clay-shaft-design-length.kvd").string(), si.string(), "--si"})
+                .status,
+            0);
+  const std::string text = ReadBytes(si);
+  EXPECT_NE(text.find("\r\n0.9144 1.2192 0 0 1.524 0.9144 24821128\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\n2 3.048 9.144 2.5 3\r\n"), std::string::npos) << text;
+}
+
+TEST_F(ProjectTool, AFailedWriteReportsAndLeavesTheTarget) {
+  fs::create_directories(folder / "taken.kvd");
+  const RunResult r = Run({"upgrade", Examples().front().string(), (folder / "taken.kvd").string()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Is a directory"), std::string::npos) << r.err;
+  EXPECT_TRUE(fs::is_directory(folder / "taken.kvd"));
+  EXPECT_TRUE(fs::is_empty(folder / "taken.kvd"));
+  // A file that does not read is not converted.
+  const RunResult unread = Run({"units", (folder / "absent.kvd").string(), (folder / "out.kvd").string(), "--si"});
+  EXPECT_EQ(unread.status, 1);
+  EXPECT_EQ(unread.err, "No such file or directory\n");
+  EXPECT_FALSE(fs::exists(folder / "out.kvd"));
+}
+
+TEST_F(ProjectTool, CommandLineMistakesExitWithStatusTwo) {
+  const std::vector<std::vector<std::string>> mistakes = {
+      {},
+      {"convert", "a.kvd"},
+      {"check"},
+      {"check", "a.kvd", "b.kvd"},
+      {"check", "a.kvd", "--si"},
+      {"upgrade", "a.kvd"},
+      {"units", "a.kvd", "b.kvd"},
+      {"units", "a.kvd", "b.kvd", "--si", "--english"},
+      {"units", "a.kvd", "b.kvd", "--si", "--v6"},
+      {"check", "a.kvd", "--verbose"},
+  };
+  for (const auto& args : mistakes) {
+    const RunResult r = Run(args);
+    EXPECT_EQ(r.status, 2) << (args.empty() ? "(none)" : args[0]);
+    EXPECT_NE(r.err.find("Usage:"), std::string::npos);
+  }
+  const RunResult help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Exit status:"), std::string::npos);
+  EXPECT_NE(help.out.find("units FILE.kvd OUT.kvd --si|--english"), std::string::npos);
+}
