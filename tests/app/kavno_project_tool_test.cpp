@@ -134,13 +134,17 @@ TEST_F(ProjectTool, UpgradesA60File) {
   EXPECT_EQ(Run({"check", (folder / "old.kvd").string(), "--v6"}).out, "OK\n");
 }
 
-TEST_F(ProjectTool, EnglishToSIAndBackGivesTheSameNumbers) {
+TEST_F(ProjectTool, ConversionToTheOtherSystemAndBackGivesTheSameNumbers) {
   for (const fs::path& example : Examples()) {
-    const fs::path upgraded = folder / "en0.kvd", si = folder / "si.kvd", back = folder / "en.kvd";
+    const fs::path upgraded = folder / "p0.kvd", other = folder / "other.kvd", back = folder / "back.kvd";
     ASSERT_EQ(Run({"upgrade", example.string(), upgraded.string()}).status, 0);
-    ASSERT_EQ(Run({"units", example.string(), si.string(), "--si"}).status, 0) << example;
-    ASSERT_EQ(Run({"units", si.string(), back.string(), "--english"}).status, 0) << example;
-    EXPECT_NE(ReadBytes(si).find("\r\n2 \r\n"), std::string::npos) << "unit system 2 on line 2";
+    // English projects go to SI and back, SI projects to English and back.
+    const std::string text = ReadBytes(upgraded);
+    const bool si = text.substr(text.find("\r\n") + 2, 2) == "2 ";  // line 2: the unit system
+    ASSERT_EQ(Run({"units", example.string(), other.string(), si ? "--english" : "--si"}).status, 0) << example;
+    ASSERT_EQ(Run({"units", other.string(), back.string(), si ? "--si" : "--english"}).status, 0) << example;
+    const std::string otherText = ReadBytes(other);
+    EXPECT_EQ(otherText.substr(otherText.find("\r\n") + 2, 2), si ? "1 " : "2 ") << "the other unit system on line 2";
 
     const auto original = Words(upgraded), converted = Words(back);
     ASSERT_EQ(converted.size(), original.size()) << example;
