@@ -33,7 +33,7 @@ test: build
 
 # Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a build of their own.
 sanitize: deps
-	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DKAVNO_SANITIZE=ON -DKAVNO_BUILD_BENCHMARKS=OFF >/dev/null
+	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DKAVNO_SANITIZE=ON -DKAVNO_BUILD_BENCHMARKS=OFF -DKAVNO_BUILD_GUI=OFF >/dev/null
 	@cmake --build $(BUILD)-sanitize -j $(JOBS)
 	@cd $(BUILD)-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
