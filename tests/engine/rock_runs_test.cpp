@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -344,6 +345,19 @@ TEST(RockTipRunLayout, StrongRockSocketReportAndPlotData) {
   // 15 ft: QS 1138.17, QU 1647.11, QS/FST 455.27; QDN 624.91.
   EXPECT_EQ(plot[31], "  0.150E+02  0.114E+04  0.509E+03  0.165E+04  0.455E+03");
   EXPECT_EQ(plot[32], "  0.170E+03  0.625E+03");
+  // Every row in between: five and two E10.3 fields of the hand values, to three digits.
+  const std::regex five(R"(( {2}0\.\d{3}E[+-]\d{2}){5})"), two(R"(( {2}0\.\d{3}E[+-]\d{2}){2})");
+  for (int k = 1; k <= 15; ++k) {
+    const std::string& a = plot[static_cast<size_t>(1 + 2 * k)];
+    const std::string& b = plot[static_cast<size_t>(2 + 2 * k)];
+    EXPECT_TRUE(std::regex_match(a, five)) << a;
+    EXPECT_TRUE(std::regex_match(b, two)) << b;
+    const std::vector<float> v = numbersOf(a + b);
+    ASSERT_EQ(v.size(), 7u);
+    const float qs = 75.8778f * static_cast<float>(k), qb = 508.94f;
+    const float expected[7] = {static_cast<float>(k), qs, qb, qs + qb, qs / 2.5f, qb / 3.0f, qs / 2.5f + qb / 3.0f};
+    for (size_t i = 0; i < 7; ++i) EXPECT_TRUE(sameToThreeDigits(v[i], expected[i])) << k << " ft, value " << i + 1;
+  }
   // The curve: top load, top movement of the lower- then of the upper-bound pass (equal here).
   EXPECT_EQ(plot[33], "  0.442E+03  0.456E-01  0.442E+03  0.456E-01");
   EXPECT_EQ(plot[36], "  0.149E+04  0.154E+00  0.149E+04  0.154E+00");
