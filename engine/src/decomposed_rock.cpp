@@ -34,6 +34,13 @@ float logTermFactor(float rho) {
   return (((1.0f - kPoisson) * 2.5f * rho - 0.25f) * 2.5f + 0.25f);
 }
 
+// A slenderness for a warning line: F10.3, or E10.3 when the value is too large for the fixed
+// field (a blow-count ratio close to 0.1 asks for a socket millions of diameters long).
+std::string slendernessText(float value) {
+  const std::string fixed = ff::F(value, 10, 3);
+  return fixed.find('*') == std::string::npos ? fixed : ff::E(value, 10, 3);
+}
+
 }  // namespace
 
 DecomposedRockModulus decomposedRockModulus(const LayerSlot& layer, float blows) {
@@ -151,8 +158,8 @@ float DecomposedRockSettlement(const RunState& s, const SelectedShaft& shaft, co
   if (!(lambda >= minLambda)) {
     writeSettlementWarning(s, {"THE SOCKET IN DECOMPOSED ROCK/GRAVEL IS TOO SHORT FOR THE",
                                "ELASTIC LOAD-SETTLEMENT SOLUTION.",
-                               "LENGTH OVER DIAMETER OF THE SOCKET =" + ff::F(lambda, 10, 3),
-                               "IS RAISED TO THE LEAST VALUE OF    =" + ff::F(minLambda, 10, 3)});
+                               "LENGTH OVER DIAMETER OF THE SOCKET =" + slendernessText(lambda),
+                               "IS RAISED TO THE LEAST VALUE OF    =" + slendernessText(minLambda)});
     lambda = minLambda;
   }
 

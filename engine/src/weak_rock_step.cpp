@@ -1,5 +1,6 @@
 // Side shear and base resistance of one one-foot step in weak rock, with the method's
 // range-of-validity warnings.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,16 @@ void warnSlenderness(const RunState& s, float ratio) {
            "     L/D SHOULD BE GREATER THAN 2.0 AND LESS THAN 20.0"});
 }
 
+// The value line of the modulus-ratio warning. A ratio too large for its fixed field (a rock
+// modulus close to zero) is shown in exponent form, and a rock without modulus is named as
+// such, so that the line never shows a field of asterisks in place of the value.
+std::string modulusRatioLine(float r) {
+  if (!std::isfinite(r)) return ff::X(25) + "Ec/Em CANNOT BE FORMED: THE ROCK MODULUS Em IS 0 OR LESS";
+  std::string value = ff::F(r, 9, 2);
+  if (value.find('*') != std::string::npos) value = ff::E(r, 9, 2);
+  return ff::X(25) + "Ec/Em = " + value;
+}
+
 }  // namespace
 
 WeakRockStepResult weakRockStep(const RunState& s, WeakRockState& state, const WeakRockStepArgs& args) {
@@ -79,7 +90,7 @@ WeakRockStepResult weakRockStep(const RunState& s, WeakRockState& state, const W
     if (ls / ds > 20.0f) warnSlenderness(s, ls / ds);
   }
   if (r.r < 10.0f || r.r > 500.0f) {
-    warn(s, {ff::X(25) + "Ec/Em = " + ff::F(r.r, 9, 2), "     Ec/Em SHOULD BE GREATER THAN 10.0 AND LESS THAN 500.0"});
+    warn(s, {modulusRatioLine(r.r), "     Ec/Em SHOULD BE GREATER THAN 10.0 AND LESS THAN 500.0"});
   }
   if (ds < 1.64f) {
     warn(s, {ff::X(25) + "Diameter (FT) = " + ff::F(ds, 9, 2), "     SOCKET DIAMETER SHOULD BE GREATER THAN 0.5 m or 1.64 ft",

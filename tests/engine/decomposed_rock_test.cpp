@@ -282,6 +282,9 @@ TEST(DecomposedRockSettlement, DegenerateInputsGiveFiniteValuesAndAWarning) {
       {"blow count rising steeply with depth",
        [](SettlementCall& c) { c.in.layers[2].blows = {{2.0f, 40.0f}}; },
        "GIVE NO ELASTIC SOLUTION", false},
+      {"blow count rising tenfold: the logarithm's factor all but vanishes",
+       [](SettlementCall& c) { c.in.layers[2].blows = {{5.0f, 50.0f}}; },
+       "IS RAISED TO THE LEAST VALUE OF    = 0.", true},
       {"no blow count at the layer bottom",
        [](SettlementCall& c) {
          c.in.layers[2].blows = {{40.0f, 0.0f}};
@@ -322,6 +325,15 @@ TEST(DecomposedRockSettlement, DegenerateInputsGiveFiniteValuesAndAWarning) {
       EXPECT_EQ(io.notes.str(), "");
     }
     EXPECT_EQ(t.load[13][0] > 0.0f, c.curve);
+    // Every value of a warning fits its field: asterisks only in the banner line.
+    for (const std::string& line : {io.notes.str(), io.report.str()}) {
+      std::istringstream lines(line);
+      for (std::string l; std::getline(lines, l);) {
+        if (l.find("WARNING") == std::string::npos) {
+          EXPECT_EQ(l.find('*'), std::string::npos) << l;
+        }
+      }
+    }
     EXPECT_NE(io.report.str().find("LOAD SETTLEMENT RELATIONSHIP"), std::string::npos);
   }
 }

@@ -130,6 +130,34 @@ TEST(WeakRockStep, WarningThresholds) {
   }
 }
 
+// A rock modulus near or at zero puts Ec/Em beyond its F9.2 field: the warning still shows a
+// value (or says why there is none), never a field of asterisks.
+TEST(WeakRockStep, ModulusRatioBeyondItsFieldIsStillReadable) {
+  struct Case {
+    float ei;
+    const char* valueLine;
+    const char* why;
+  } cases[] = {
+      // Em = Ei (RQD 100, closed joints), so Ec/Em = kEcTsf / Ei.
+      {test::kEcTsf / 999000.0f, "                         Ec/Em = 999000.00", "largest ratios still fit F9.2"},
+      {test::kEcTsf / 2.0e6f, "                         Ec/Em =  0.20E+07", "2e6 does not fit F9.2: E9.2"},
+      {0.0f, "                         Ec/Em CANNOT BE FORMED: THE ROCK MODULUS Em IS 0 OR LESS", "no modulus"},
+      {-5.0f, "                         Ec/Em CANNOT BE FORMED: THE ROCK MODULUS Em IS 0 OR LESS",
+       "negative modulus"},
+  };
+  for (const auto& c : cases) {
+    WeakRockRun run(1);
+    setBoth(run.rock().el, c.ei);
+    WeakRockState state;
+    weakRockStep(run.s, state, handStep());
+    EXPECT_NE(run.notes.str().find(std::string(c.valueLine) + "\n"), std::string::npos) << c.why << "\n"
+                                                                                        << run.notes.str();
+    EXPECT_EQ(run.notes.str().find('*'), std::string::npos) << c.why;
+    EXPECT_NE(run.notes.str().find("     Ec/Em SHOULD BE GREATER THAN 10.0 AND LESS THAN 500.0\n"), std::string::npos)
+        << c.why;
+  }
+}
+
 // The step computed directly from the socket response, for a given socket length and Ei.
 WeakRockStepResult socketOracle(const WeakRockRun& run, const WeakRockStepArgs& a, float zt, float ls, float ei) {
   const LayerSlot& l = run.s.in.layers[static_cast<std::size_t>(a.slot)];
