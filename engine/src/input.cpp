@@ -211,6 +211,18 @@ void writeProfileDepthWarning(const RunState& s) {
   s.reportAndNotes("");
 }
 
+// A strong-rock layer without a concrete strength takes the smaller of the rock and concrete
+// strengths as 0 and so carries nothing: say so, since that is almost always a missing entry.
+void writeMissingConcreteStrengthWarning(const RunState& s, int layer) {
+  s.reportAndNotes("");
+  s.reportAndNotes("");
+  s.reportAndNotes("     *********************WARNING**********************");
+  s.reportAndNotes("     THE UNIAXIAL COMPRESSION STRENGTH OF CONCRETE OF LAYER NO" + ff::I(layer, 3) + " IS 0.");
+  s.reportAndNotes("     THE LAYER GIVES NO SIDE AND NO BASE RESISTANCE.");
+  s.reportAndNotes("");
+  s.reportAndNotes("");
+}
+
 }  // namespace
 
 void readInput(RunState& s) {
@@ -341,6 +353,11 @@ void readInput(RunState& s) {
   if (in.ilrfd != 1) writeSafetyFactors(s);
 
   writeProfileEcho(s);
+  for (int i = 1; i <= in.nlay; ++i) {
+    const LayerSlot& l = in.layers[static_cast<size_t>(i)];
+    if ((l.code == kStrongRockEither || l.code == kStrongRockBoth) && (l.qucon[0] <= 0.0f || l.qucon[1] <= 0.0f))
+      writeMissingConcreteStrengthWarning(s, i);
+  }
 
   // Rock values are echoed as read and converted only now.
   for (int i = 1; i <= in.nlay; ++i) {
