@@ -2,6 +2,8 @@
 // the project's unit system here.
 #include "report.h"
 
+#include <cmath>
+
 #include "fortran_format.h"
 
 namespace kavno::engine {
@@ -123,28 +125,30 @@ void writeIncrementTable(const RunState& s, const std::vector<CapacityRow>& rows
   const float topZone = outLength(s, bsUsed + s.in.toplen);
   const float bellZone = outLength(s, bsUsed + s.in.toplen + bellHeight);
   const float dgh = outLength(s, s.in.dgh);
-  const long count = static_cast<long>(lastLength / dinc + 1.0f);
-  for (long k = 1; k <= count; ++k) {
+  const double count = std::floor(static_cast<double>(lastLength / dinc + 1.0f));
+  for (long k = 1; static_cast<double>(k) <= count; ++k) {
     const float d = static_cast<float>(k) * dinc;
-    if (d > lf) continue;
+    if (d > lf) break;        // the depths only grow
     if (d < first) continue;  // never extrapolate above the first row
-    size_t j = 1;
+    // The first row whose length is not above d; d lies between it and the row before.
+    size_t j = 0;
     while (j < rows.size() && outLength(s, rows[j].length) < d) ++j;
-    if (j >= rows.size()) continue;
-    const CapacityRow& a = rows[j - 1];
-    const CapacityRow& b = rows[j];
-    const float la = outLength(s, a.length), lb = outLength(s, b.length);
-    const float w = lb != la ? (d - la) / (lb - la) : 0.0f;
-    auto lerp = [w](float x, float y) { return x + (y - x) * w; };
-    CapacityRow r;
-    r.length = s.in.si ? d * 3.2808f : d;
-    r.volume = lerp(a.volume, b.volume);
-    r.qs = lerp(a.qs, b.qs);
-    r.qb = lerp(a.qb, b.qb);
-    r.qu = lerp(a.qu, b.qu);
-    r.c6 = lerp(a.c6, b.c6);
-    r.c7 = lerp(a.c7, b.c7);
-    r.c8 = lerp(a.c8, b.c8);
+    if (j == rows.size()) break;
+    CapacityRow r = rows[j];
+    if (j > 0) {
+      const CapacityRow& a = rows[j - 1];
+      const CapacityRow& b = rows[j];
+      const float la = outLength(s, a.length), lb = outLength(s, b.length);
+      const float w = lb != la ? (d - la) / (lb - la) : 0.0f;
+      auto lerp = [w](float x, float y) { return x + (y - x) * w; };
+      r.volume = lerp(a.volume, b.volume);
+      r.qs = lerp(a.qs, b.qs);
+      r.qb = lerp(a.qb, b.qb);
+      r.qu = lerp(a.qu, b.qu);
+      r.c6 = lerp(a.c6, b.c6);
+      r.c7 = lerp(a.c7, b.c7);
+      r.c8 = lerp(a.c8, b.c8);
+    }
     if (!(d >= topZone && d > bellZone)) continue;
     if (s.in.si && d > dgh) continue;
     std::string text = capacityRowText(s, r);
