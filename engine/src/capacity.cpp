@@ -76,6 +76,9 @@ void CapacityRun::checkInput() const {
 void CapacityRun::run() {
   checkInput();
   fsb_ = in_.fsb;
+  // With the length given, the report's capacity table is the one at the output increment:
+  // without an increment the report would show no capacity at all, silently.
+  if (in_.idesign == 2 && !(in_.dinc > 0.0f)) writeNoIncrementWarning(s_);
   // Layer bottoms below the top zone are taken to the nearest whole foot, and each layer
   // starts at the bottom of the one above as the analysis uses it. This is the same for
   // every diameter, so it is done once.

@@ -158,6 +158,17 @@ void writeIncrementTable(const RunState& s, const std::vector<CapacityRow>& rows
   }
 }
 
+void writeNoIncrementWarning(const RunState& s) {
+  s.reportAndNotes("");
+  s.reportAndNotes("");
+  s.reportAndNotes(ff::X(5) + "*********************WARNING**********************");
+  s.reportAndNotes(ff::X(5) + "THE DEPTH INCREMENT OF THE PRINTED TABLE, DINC, IS NOT");
+  s.reportAndNotes(ff::X(5) + "GREATER THAN 0: THE CAPACITY TABLE OF THE REPORT IS NOT");
+  s.reportAndNotes(ff::X(5) + "PRINTED. THE ROWS ARE IN THE PLOT DATA FILE.");
+  s.reportAndNotes("");
+  s.reportAndNotes("");
+}
+
 void writeSingleLoadSettlementTable(const RunState& s, const LoadSettlementTable& t) {
   s.report("");
   if (!s.in.si) {

@@ -60,6 +60,28 @@ TEST(IncrementTable, ADesignLengthAtTheFirstRowPrintsThatRow) {
   EXPECT_NEAR(v[2], kQsPerFoot, 0.006);  // one foot of side zone
 }
 
+TEST(IncrementTable, NoIncrementPrintsNoTableAndSaysSo) {
+  for (const char* dinc : {"0", "-5"}) {
+    SCOPED_TRACE(dinc);
+    RunOutput run = runProjectText(crlf(withLine(uniformClayProject(), 3, std::string("2 1 1 ") + dinc + " 1 2")));
+    ASSERT_EQ(run.status, 0) << run.notes;
+    EXPECT_TRUE(reportTableRows(run.report).empty()) << run.report;
+    for (const std::string* text : {&run.report, &run.notes}) {
+      EXPECT_NE(text->find("THE DEPTH INCREMENT OF THE PRINTED TABLE, DINC, IS NOT"), std::string::npos) << *text;
+      EXPECT_NE(text->find("GREATER THAN 0: THE CAPACITY TABLE OF THE REPORT IS NOT"), std::string::npos);
+    }
+    // Once per run, not once per diameter.
+    const std::string twoDiameters =
+        withLine(withLine(uniformClayProject(), 3, std::string("2 1 1 ") + dinc + " 1 2"), 4,
+                 "3 3.5 0 0 5 0 3600000");
+    RunOutput two = runProjectText(crlf(twoDiameters));
+    const std::string key = "THE DEPTH INCREMENT OF THE PRINTED TABLE";
+    const size_t first = two.notes.find(key);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(two.notes.find(key, first + 1), std::string::npos) << two.notes;
+  }
+}
+
 TEST(IncrementTable, ADesignLoadRunHasNoIncrementWarning) {
   // With the design load given the rows are printed one foot apart whatever DINC is.
   std::string project = withLine(uniformClayProject(), 3, "1 1 1 0 1 2");
