@@ -385,7 +385,10 @@ void CapacityRun::analyseDiameter(float d) {
     shaft.rowCount = static_cast<int>(rows.size());
     shaft.tipLayer = layerHolding(rows.back().length);
     shaft.layers = records;
-    shaft.steps = steps;
+    // The load-settlement methods get the unit side resistance of the steps down to the tip
+    // of the selected shaft (the last row), not of the steps below it.
+    for (const DepthStep& step : steps)
+      if (step.depth <= rows.back().length) shaft.steps.push_back(step);
     SettlementOutcome so = computeLoadSettlement(s_, rules_, shaft, table_);
     curveCount = so.curveCount;
     if (so.baseDiameter > 0.0f) db = so.baseDiameter;

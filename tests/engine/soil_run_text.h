@@ -1,8 +1,10 @@
 // Small project texts for whole runs on soil profiles, and the report lines tests look for.
 #pragma once
 
+#include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/run_helpers.h"
@@ -57,6 +59,61 @@ inline std::vector<double> numbersOf(const std::string& line) {
   double v;
   while (in >> v) out.push_back(v);
   return out;
+}
+
+// The t-z curve listing of a run: each opening replaces what an earlier one wrote, as the
+// file TZDATA.DAT is rewritten by each t-z computation.
+class ListingCapture : public std::ostringstream {
+ public:
+  explicit ListingCapture(std::shared_ptr<std::string> sink) : sink_(std::move(sink)) {}
+  ~ListingCapture() override { *sink_ = str(); }
+
+ private:
+  std::shared_ptr<std::string> sink_;
+};
+
+struct SoilRun {
+  RunOutput out;
+  std::string tzdata;  // the last t-z curve listing written (empty when none)
+};
+
+// Runs a project text on in-memory streams and keeps the t-z curve listing.
+inline SoilRun runWithListing(const std::string& projectText) {
+  std::istringstream project(projectText);
+  std::ostringstream report, plot, notes, console;
+  auto listing = std::make_shared<std::string>();
+  engine::RunStreams streams;
+  streams.project = &project;
+  streams.report = &report;
+  streams.plot = &plot;
+  streams.notes = &notes;
+  streams.openTzdata = [listing]() -> std::unique_ptr<std::ostream> {
+    return std::make_unique<ListingCapture>(listing);
+  };
+  engine::RunOptions options;
+  options.versionText = "2012.7.12";
+  options.console = &console;
+  const engine::RunClock clock = fixedClock();
+  options.clock = [clock] { return clock; };
+  SoilRun run;
+  run.out.status = engine::runAnalysis(streams, testPaths(), options);
+  run.out.report = report.str();
+  run.out.notes = notes.str();
+  run.out.plot = plot.str();
+  run.out.console = console.str();
+  run.tzdata = *listing;
+  return run;
+}
+
+// A file of tests/data/runs.
+inline std::string runsFile(const std::string& name) { return readFile(std::string(KAVNO_TEST_DATA) + "/runs/" + name); }
+
+// The lines of `actual` from the first line equal to `from` to the end.
+inline std::vector<std::string> linesFrom(const std::string& actual, const std::string& from) {
+  std::vector<std::string> all = splitLines(actual);
+  for (size_t i = 0; i < all.size(); ++i)
+    if (all[i] == from) return std::vector<std::string>(all.begin() + static_cast<long>(i), all.end());
+  return {};
 }
 
 }  // namespace kavno::test

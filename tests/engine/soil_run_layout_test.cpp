@@ -1,0 +1,59 @@
+// The files of a whole run, line by line, against expected files written by hand for a small
+// project: a clay shaft (D 3 ft, TOPLEN 5 ft, BS 3 ft, CU 1000 to 2200 psf over 30 ft, alpha
+// 0.55, Nc 9) whose design load of 10 tons is carried by the first computed length.
+//
+// Hand calculation (tolerance: the printed digits):
+//   side: one step, z = 6 ft, CU = 1240 psf, f = 1240 * 0.55 / 2000 = 0.341 tsf,
+//         QS = 3.142 * 3 * 0.341 = 3.2143 tons at length 9 ft (tip index z + BS);
+//   base: NAV = 6, tip indices 13 ... 18 (z = 10 ... 15), qb = 9 * CU / 2000 = 4.5 + 0.18 z tsf,
+//         weights 0, 0.2, 0.4, 0.6, 0.5333, 0.4667 (sum 2.2): mean z = 13.303,
+//         QB = (4.5 + 0.18 * 13.303) * 7.0695 = 48.741 tons;
+//   QU = 51.955, QBD = 3.214 + 48.741 / 3 = 19.461, QDN = 3.214 / 2 + 16.247 = 17.854 > 10:
+//   the load is carried at 9 ft; the length handed on is 9 - 3 = 6 ft; volume 9 * 7.0695 / 27 =
+//   2.3565 cubic yards, QU/volume 22.05.
+//   t-z: one increment of 72 in whose midpoint (36 in) lies above TOPLEN (60 in): no side load;
+//   top load = tip load = (clay base curve ratio at the tip movement) * QB, top movement = tip
+//   movement + 72 in * tip load / (0.7854 * 36^2 * 3.6e6 psi).
+//   t-z curves (one layer, steps 6 to 30 ft): depths 72, 144, 216, 287.995, 359.99 in; fmax from
+//   the depth steps down to the tip (tip depth 9 ft): 0.341 * 72 / 108 tsf = 3.1574 psi, then
+//   0.341 tsf = 4.7361 psi; the deepest from the layer profile 4.7361 ... 8.4028 psi = 8.4027 psi.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/run_helpers.h"
+#include "engine/soil_run_text.h"
+
+using namespace kavno::test;
+
+namespace {
+
+void expectSameLines(const std::vector<std::string>& actual, const std::vector<std::string>& expected,
+                     const std::string& what) {
+  const size_t n = std::max(actual.size(), expected.size());
+  for (size_t i = 0; i < n; ++i) {
+    const std::string a = i < actual.size() ? actual[i] : "<missing>";
+    const std::string e = i < expected.size() ? expected[i] : "<missing>";
+    EXPECT_EQ(a, e) << what << " line " << i + 1;
+  }
+}
+
+class FirstRowClayFiles : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { run_ = new SoilRun(runWithListing(runsFile("clay-first-row-en.kvd"))); }
+  static void TearDownTestSuite() {
+    delete run_;
+    run_ = nullptr;
+  }
+  static SoilRun* run_;
+};
+SoilRun* FirstRowClayFiles::run_ = nullptr;
+
+TEST_F(FirstRowClayFiles, TheRunCompletes) { EXPECT_EQ(run_->out.status, 0) << run_->out.notes; }
+
+TEST_F(FirstRowClayFiles, TzDataListsTheCurvesOfTheLowerBoundRun) {
+  expectSameLines(splitLines(run_->tzdata), splitLines(runsFile("clay-first-row-en.tzdata.txt")), "TZDATA.DAT");
+}
+
+}  // namespace
