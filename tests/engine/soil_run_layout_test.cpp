@@ -19,6 +19,7 @@
 //   0.341 tsf = 4.7361 psi; the deepest from the layer profile 4.7361 ... 8.4028 psi = 8.4027 psi.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,41 @@ TEST_F(FirstRowClayFiles, TheRunCompletes) { EXPECT_EQ(run_->out.status, 0) << r
 
 TEST_F(FirstRowClayFiles, TzDataListsTheCurvesOfTheLowerBoundRun) {
   expectSameLines(splitLines(run_->tzdata), splitLines(runsFile("clay-first-row-en.tzdata.txt")), "TZDATA.DAT");
+}
+
+TEST_F(FirstRowClayFiles, ReportAfterTheEchoHoldsTheShaftTheRowTheCurvesAndTheMostEfficientShaft) {
+  const std::vector<std::string> expected = splitLines(runsFile("clay-first-row-en.report-tail.txt"));
+  ASSERT_FALSE(expected.empty());
+  const std::vector<std::string> actual = linesFrom(run_->out.report, expected.front());
+  ASSERT_FALSE(actual.empty()) << run_->out.report;
+  expectSameLines(actual, expected, "report");
+  // The two empty lines that open the shaft block follow the echo's last group.
+  const std::vector<std::string> all = splitLines(run_->out.report);
+  const auto at = std::find(all.begin(), all.end(), expected.front());
+  ASSERT_GE(at - all.begin(), 4);
+  EXPECT_EQ(*(at - 1), "");
+  EXPECT_EQ(*(at - 2), "");
+  EXPECT_EQ(*(at - 3), "");
+  EXPECT_EQ(*(at - 4), "");
+  EXPECT_EQ(*(at - 5), "       DEPTH, FT                                         = 0.300E+02");
+}
+
+TEST_F(FirstRowClayFiles, PlotDataHoldsOneBlockWithThreeCurves) {
+  expectSameLines(splitLines(run_->out.plot), splitLines(runsFile("clay-first-row-en.kvp.txt")), "plot data");
+}
+
+TEST_F(FirstRowClayFiles, RunNotesHoldTheIncrementLineOfEachTzRun) {
+  expectSameLines(splitLines(run_->out.notes), splitLines(runsFile("clay-first-row-en.kvr.txt")), "run notes");
+}
+
+TEST_F(FirstRowClayFiles, ConsoleGetsTheRowAndTheMostEfficientShaft) {
+  const std::vector<std::string> console = splitLines(run_->out.console);
+  // The capacity row of a design-load run goes to the console as to the report.
+  const std::string row = "      9.0     2.36     3.21    48.74    51.96    19.46    17.85     22.05";
+  EXPECT_NE(std::find(console.begin(), console.end(), row), console.end()) << run_->out.console;
+  EXPECT_NE(std::find(console.begin(), console.end(), "  ESTIMATED SHAFT LENGTH =   9. FT."), console.end());
+  // The t-z tables are report-only.
+  EXPECT_EQ(run_->out.console.find("RESULT FROM TREND"), std::string::npos);
 }
 
 }  // namespace
