@@ -2,6 +2,7 @@
 // the project's unit system here.
 #include "report.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fortran_format.h"
@@ -114,6 +115,16 @@ std::string capacityRowText(const RunState& s, const CapacityRow& r) {
   return t;
 }
 
+namespace {
+
+// Depths of the increment table are compared in the output unit. SI depths have gone from
+// metres to feet on input and come back a few millionths off (21.75 m returns as 21.749998 m),
+// so "beyond" and "short of" allow for that; the table prints depths to 0.1.
+bool beyond(float depth, float limit) { return depth > limit + 1e-5f * std::max(std::fabs(limit), 1.0f); }
+bool shortOf(float depth, float limit) { return depth < limit - 1e-5f * std::max(std::fabs(limit), 1.0f); }
+
+}  // namespace
+
 void writeIncrementTable(const RunState& s, const std::vector<CapacityRow>& rows, float finalLength, float bsUsed,
                          float bellHeight) {
   if (rows.empty()) return;
@@ -128,18 +139,18 @@ void writeIncrementTable(const RunState& s, const std::vector<CapacityRow>& rows
   const double count = std::floor(static_cast<double>(lastLength / dinc + 1.0f));
   for (long k = 1; static_cast<double>(k) <= count; ++k) {
     const float d = static_cast<float>(k) * dinc;
-    if (d > lf) break;        // the depths only grow
-    if (d < first) continue;  // never extrapolate above the first row
+    if (beyond(d, lf)) break;     // the depths only grow
+    if (shortOf(d, first)) continue;  // never extrapolate above the first row
     // The first row whose length is not above d; d lies between it and the row before.
     size_t j = 0;
-    while (j < rows.size() && outLength(s, rows[j].length) < d) ++j;
+    while (j < rows.size() && shortOf(outLength(s, rows[j].length), d)) ++j;
     if (j == rows.size()) break;
     CapacityRow r = rows[j];
     if (j > 0) {
       const CapacityRow& a = rows[j - 1];
       const CapacityRow& b = rows[j];
       const float la = outLength(s, a.length), lb = outLength(s, b.length);
-      const float w = lb != la ? (d - la) / (lb - la) : 0.0f;
+      const float w = std::clamp(lb != la ? (d - la) / (lb - la) : 0.0f, 0.0f, 1.0f);
       auto lerp = [w](float x, float y) { return x + (y - x) * w; };
       r.volume = lerp(a.volume, b.volume);
       r.qs = lerp(a.qs, b.qs);
@@ -149,8 +160,8 @@ void writeIncrementTable(const RunState& s, const std::vector<CapacityRow>& rows
       r.c7 = lerp(a.c7, b.c7);
       r.c8 = lerp(a.c8, b.c8);
     }
-    if (!(d >= topZone && d > bellZone)) continue;
-    if (s.in.si && d > dgh) continue;
+    if (shortOf(d, topZone) || !beyond(d, bellZone)) continue;
+    if (s.in.si && beyond(d, dgh)) continue;
     std::string text = capacityRowText(s, r);
     // Print the depth as the increment gives it, not as converted back and forth.
     text.replace(1, 8, ff::F(d, 8, 1));

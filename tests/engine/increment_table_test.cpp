@@ -82,6 +82,23 @@ TEST(IncrementTable, NoIncrementPrintsNoTableAndSaysSo) {
   }
 }
 
+TEST(IncrementTable, SiRowAtTheDesignDepthIsPrinted) {
+  // Depths in metres go to feet on input and back for the report; 14.75, 21.75 or 29.5 m come
+  // back a few millionths short, and the row at the design depth must not be lost by that.
+  for (const char* depth : {"14.75", "21.75", "29.5", "10"}) {
+    SCOPED_TRACE(depth);
+    const std::string project = std::string("Clay in SI units\n2\n2 1 1 ") + depth +
+                                " 1 2\n1.0 1.0 0 0 1.5 0 25000000\n1 40 " + depth +
+                                " 2 3\n2 40\n9 19 0 50 0 0 0 1 1\n9 19 0 50 0 0 0 1 1\n0.55 0.55\n";
+    RunOutput run = runProjectText(crlf(project));
+    ASSERT_EQ(run.status, 0) << run.notes;
+    // DINC equals the design depth: the one depth of the table is the design depth itself.
+    const std::vector<std::string> rows = reportTableRows(run.report);
+    ASSERT_EQ(rows.size(), 1u) << run.report;
+    EXPECT_NEAR(numbersOf(rows[0])[0], std::stod(depth), 0.051);
+  }
+}
+
 TEST(IncrementTable, ADesignLoadRunHasNoIncrementWarning) {
   // With the design load given the rows are printed one foot apart whatever DINC is.
   std::string project = withLine(uniformClayProject(), 3, "1 1 1 0 1 2");
