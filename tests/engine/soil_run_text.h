@@ -61,6 +61,46 @@ inline std::vector<double> numbersOf(const std::string& line) {
   return out;
 }
 
+// The row of a capacity table whose printed length is `length` (empty when there is none).
+inline std::vector<double> rowAt(const std::vector<std::string>& rows, double length) {
+  for (const std::string& r : rows) {
+    std::vector<double> v = numbersOf(r);
+    if (v.size() == 8 && v[0] > length - 0.04 && v[0] < length + 0.04) return v;
+  }
+  return {};
+}
+
+// The 15 rows (top load, top movement, tip load, tip movement) of the t-z table titled
+// `title` in the report.
+inline std::vector<std::vector<double>> settlementRows(const std::string& report, const std::string& title) {
+  std::vector<std::string> lines = splitLines(report);
+  std::vector<std::vector<double>> out;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find(title) == std::string::npos) continue;
+    // Title, empty line, two heading lines, then the rows.
+    for (size_t k = i + 4; k < lines.size() && out.size() < 15; ++k) out.push_back(numbersOf(lines[k]));
+    break;
+  }
+  return out;
+}
+
+// The six values of the most efficient shaft (stem, base, length, volume, capacity, capacity
+// per volume), read from the lines after its heading.
+inline std::vector<double> mostEfficientShaft(const std::string& report) {
+  std::vector<std::string> lines = splitLines(report);
+  std::vector<double> out;
+  bool in = false;
+  for (const std::string& l : lines) {
+    if (l.find("THE MOST EFFICIENT SHAFT") != std::string::npos) in = true;
+    if (!in) continue;
+    const size_t eq = l.find('=');
+    if (eq == std::string::npos) continue;
+    std::vector<double> v = numbersOf(l.substr(eq + 1));
+    if (!v.empty()) out.push_back(v.front());
+  }
+  return out;
+}
+
 // The t-z curve listing of a run: each opening replaces what an earlier one wrote, as the
 // file TZDATA.DAT is rewritten by each t-z computation.
 class ListingCapture : public std::ostringstream {
