@@ -356,7 +356,8 @@ void CapacityRun::analyseDiameter(float d) {
     s_.report("   *********** NEED ANOTHER SOIL LAYER ************");
     throw RunStop{kNeedAnotherLayer};
   }
-  if (in_.idesign == 2 && !rows.empty() && rows.back().length < in_.dgh) {
+  // A diameter without a row has not reached the design length either.
+  if (in_.idesign == 2 && (rows.empty() || rows.back().length < in_.dgh)) {
     s_.console("");
     s_.console("");
     s_.console(" NOTE: Please add at least 2-diameter depth to the ");

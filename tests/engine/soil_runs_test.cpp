@@ -368,6 +368,12 @@ TEST(SoilRuns, ProfileTooShallowForAnyLength) {
     EXPECT_TRUE(reportTableRows(run.out.console).empty());
     EXPECT_EQ(run.out.report.find("RESULT FROM"), std::string::npos);
     EXPECT_EQ(run.out.report.find("MOST EFFICIENT"), std::string::npos);
+    // The console says why the design length cannot be reached.
+    EXPECT_NE(run.out.console.find(" NOTE: Please add at least 2-diameter depth to the \n"
+                                   "       soil profile for program to compute the tip\n"
+                                   "       resistance at the proposed shaft length.\n"),
+              std::string::npos)
+        << run.out.console;
     // The block of the diameter has only the two leading rows and one curve of zeros.
     const PlotFileRead plot = readPlotDataBack(run.out.plot);
     ASSERT_TRUE(plot.error.empty()) << plot.error;
