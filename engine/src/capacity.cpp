@@ -63,6 +63,10 @@ class CapacityRun {
 
 void CapacityRun::checkInput() const {
   const bool bell = static_cast<int>(in_.ratio) != 0;
+  // A whole part of -1 or less would form a bell with a negative base diameter.
+  if (bell && in_.ratio < 1.0f)
+    throw InputError("THE RATIO OF BASE TO STEM DIAMETER IS BELOW 0.\n"
+                     "USE 0 FOR A STRAIGHT SHAFT, OR A RATIO ABOVE 1 FOR A BELLED SHAFT.");
   if (bell && !(in_.belang > 0.0f && in_.belang < 90.0f))
     throw InputError("A BELLED SHAFT (RATIO OF BASE TO STEM DIAMETER ABOVE 1) NEEDS A BELL ANGLE\n"
                      "ABOVE 0 AND BELOW 90 DEGREES.");
