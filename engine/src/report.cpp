@@ -236,7 +236,13 @@ void writeShaleNote(const RunState& s) {
 
 std::string plotBlock(const RunState& s, int diameterCount, const std::vector<CapacityRow>& rows, int curveCount,
                       const LoadSettlementTable& t) {
-  auto e = [](float v) { return " " + ff::E(v, 10, 3); };
+  // One blank and E10.3. (Appending, rather than prefixing a literal, also keeps g++ 12 at -O3
+  // from a false -Wrestrict alarm.)
+  auto e = [](float v) {
+    std::string field(1, ' ');
+    field += ff::E(v, 10, 3);
+    return field;
+  };
   std::string out;
   out += ff::I(diameterCount, 6) + ff::I(static_cast<long long>(rows.size()) + 2, 6) + ff::I(curveCount, 6) + "\n";
   out += "   0.0  0.0  0.0  0.0  0.0 0.0  0.0  \n";
