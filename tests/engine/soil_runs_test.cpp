@@ -391,4 +391,26 @@ TEST(SoilRuns, ProfileTooShallowForAnyLength) {
   }
 }
 
+// A profile whose deepest layer is shale ends the report (only the report) with the note on
+// rock weaker than 1000 psi, after the most efficient shaft; a clay profile does not.
+TEST(SoilRuns, ShaleAtTheBottomEndsTheReportWithTheRockNote) {
+  const std::string note =
+      "\n\nROCK WITH COMPRESSIVE STRENGTH LESS THAN 1000 PSI (6894 kPA)\n" + std::string(60, '-') +
+      "\n"
+      "IF THE SETTLEMENT IS LESS THAN 0.4 IN. (10 mm), THE LOAD IS\n"
+      "CARRIED ENTIRELY IN SIDE RESISTANCE.  IF THE SETTLEMENT IS\n"
+      "GREATER THAN 0.4 IN. (10 MM), THE LOAD IS CARRIED ENTIRELY\n"
+      "IN END BEARING.\n";
+  SoilRun shale = runWithListing(crlf(withLine(uniformClayProject(), 6, "3 50")));
+  ASSERT_EQ(shale.out.status, 0) << shale.out.notes;
+  ASSERT_GE(shale.out.report.size(), note.size());
+  EXPECT_EQ(shale.out.report.substr(shale.out.report.size() - note.size()), note);
+  EXPECT_LT(shale.out.report.find("MOST EFFICIENT"), shale.out.report.find("ROCK WITH COMPRESSIVE"));
+  EXPECT_EQ(shale.out.notes.find("ROCK WITH"), std::string::npos);
+  EXPECT_EQ(shale.out.console.find("ROCK WITH"), std::string::npos);
+
+  SoilRun clay = runWithListing(crlf(uniformClayProject()));
+  EXPECT_EQ(clay.out.report.find("ROCK WITH"), std::string::npos);
+}
+
 }  // namespace
