@@ -92,4 +92,24 @@ TEST_F(FirstRowClayFiles, ConsoleGetsTheRowAndTheMostEfficientShaft) {
   EXPECT_EQ(run_->out.console.find("RESULT FROM TREND"), std::string::npos);
 }
 
+TEST(FirstRowClayFilesWithBs, AnIgnoredBottomOf26FeetActsAs3FeetButPrintsAsRead) {
+  // BS 2.6 ft is rounded to 3 ft for the analysis: every line is the one written by hand for
+  // BS 3 ft but the shaft block's, which shows the value read.
+  SoilRun run = runWithListing(crlf(withLine(runsFile("clay-first-row-en.kvd"), 4, "3 3 0 0 5 2.6 3600000")));
+  ASSERT_EQ(run.out.status, 0) << run.out.notes;
+  std::vector<std::string> expected = splitLines(runsFile("clay-first-row-en.report-tail.txt"));
+  const std::string asRead = "      IGNORED BOTTOM PORTION    =    2.600  FT.";
+  bool replaced = false;
+  for (std::string& line : expected) {
+    if (line.find("IGNORED BOTTOM PORTION") != std::string::npos) {
+      line = asRead;
+      replaced = true;
+    }
+  }
+  ASSERT_TRUE(replaced);
+  expectSameLines(linesFrom(run.out.report, expected.front()), expected, "report");
+  expectSameLines(splitLines(run.out.plot), splitLines(runsFile("clay-first-row-en.kvp.txt")), "plot data");
+  expectSameLines(splitLines(run.tzdata), splitLines(runsFile("clay-first-row-en.tzdata.txt")), "TZDATA.DAT");
+}
+
 }  // namespace
