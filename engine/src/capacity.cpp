@@ -63,6 +63,10 @@ class CapacityRun {
 
 void CapacityRun::checkInput() const {
   const bool bell = static_cast<int>(in_.ratio) != 0;
+  // A whole part of -1 or less would form a bell with a negative base diameter.
+  if (bell && in_.ratio < 1.0f)
+    throw InputError("THE RATIO OF BASE TO STEM DIAMETER IS BELOW 0.\n"
+                     "USE 0 FOR A STRAIGHT SHAFT, OR A RATIO ABOVE 1 FOR A BELLED SHAFT.");
   if (bell && !(in_.belang > 0.0f && in_.belang < 90.0f))
     throw InputError("A BELLED SHAFT (RATIO OF BASE TO STEM DIAMETER ABOVE 1) NEEDS A BELL ANGLE\n"
                      "ABOVE 0 AND BELOW 90 DEGREES.");
@@ -76,6 +80,9 @@ void CapacityRun::checkInput() const {
 void CapacityRun::run() {
   checkInput();
   fsb_ = in_.fsb;
+  // With the length given, the report's capacity table is the one at the output increment:
+  // without an increment the report would show no capacity at all, silently.
+  if (in_.idesign == 2 && !(in_.dinc > 0.0f)) writeNoIncrementWarning(s_);
   // Layer bottoms below the top zone are taken to the nearest whole foot, and each layer
   // starts at the bottom of the one above as the analysis uses it. This is the same for
   // every diameter, so it is done once.
@@ -353,7 +360,8 @@ void CapacityRun::analyseDiameter(float d) {
     s_.report("   *********** NEED ANOTHER SOIL LAYER ************");
     throw RunStop{kNeedAnotherLayer};
   }
-  if (in_.idesign == 2 && !rows.empty() && rows.back().length < in_.dgh) {
+  // A diameter without a row has not reached the design length either.
+  if (in_.idesign == 2 && (rows.empty() || rows.back().length < in_.dgh)) {
     s_.console("");
     s_.console("");
     s_.console(" NOTE: Please add at least 2-diameter depth to the ");
@@ -382,7 +390,10 @@ void CapacityRun::analyseDiameter(float d) {
     shaft.rowCount = static_cast<int>(rows.size());
     shaft.tipLayer = layerHolding(rows.back().length);
     shaft.layers = records;
-    shaft.steps = steps;
+    // The load-settlement methods get the unit side resistance of the steps down to the tip
+    // of the selected shaft (the last row), not of the steps below it.
+    for (const DepthStep& step : steps)
+      if (step.depth <= rows.back().length) shaft.steps.push_back(step);
     SettlementOutcome so = computeLoadSettlement(s_, rules_, shaft, table_);
     curveCount = so.curveCount;
     if (so.baseDiameter > 0.0f) db = so.baseDiameter;

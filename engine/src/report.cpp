@@ -2,6 +2,9 @@
 // the project's unit system here.
 #include "report.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "fortran_format.h"
 
 namespace kavno::engine {
@@ -112,6 +115,16 @@ std::string capacityRowText(const RunState& s, const CapacityRow& r) {
   return t;
 }
 
+namespace {
+
+// Depths of the increment table are compared in the output unit. SI depths have gone from
+// metres to feet on input and come back a few millionths off (21.75 m returns as 21.749998 m),
+// so "beyond" and "short of" allow for that; the table prints depths to 0.1.
+bool beyond(float depth, float limit) { return depth > limit + 1e-5f * std::max(std::fabs(limit), 1.0f); }
+bool shortOf(float depth, float limit) { return depth < limit - 1e-5f * std::max(std::fabs(limit), 1.0f); }
+
+}  // namespace
+
 void writeIncrementTable(const RunState& s, const std::vector<CapacityRow>& rows, float finalLength, float bsUsed,
                          float bellHeight) {
   if (rows.empty()) return;
@@ -123,35 +136,48 @@ void writeIncrementTable(const RunState& s, const std::vector<CapacityRow>& rows
   const float topZone = outLength(s, bsUsed + s.in.toplen);
   const float bellZone = outLength(s, bsUsed + s.in.toplen + bellHeight);
   const float dgh = outLength(s, s.in.dgh);
-  const long count = static_cast<long>(lastLength / dinc + 1.0f);
-  for (long k = 1; k <= count; ++k) {
+  const double count = std::floor(static_cast<double>(lastLength / dinc + 1.0f));
+  for (long k = 1; static_cast<double>(k) <= count; ++k) {
     const float d = static_cast<float>(k) * dinc;
-    if (d > lf) continue;
-    if (d < first) continue;  // never extrapolate above the first row
-    size_t j = 1;
-    while (j < rows.size() && outLength(s, rows[j].length) < d) ++j;
-    if (j >= rows.size()) continue;
-    const CapacityRow& a = rows[j - 1];
-    const CapacityRow& b = rows[j];
-    const float la = outLength(s, a.length), lb = outLength(s, b.length);
-    const float w = lb != la ? (d - la) / (lb - la) : 0.0f;
-    auto lerp = [w](float x, float y) { return x + (y - x) * w; };
-    CapacityRow r;
-    r.length = s.in.si ? d * 3.2808f : d;
-    r.volume = lerp(a.volume, b.volume);
-    r.qs = lerp(a.qs, b.qs);
-    r.qb = lerp(a.qb, b.qb);
-    r.qu = lerp(a.qu, b.qu);
-    r.c6 = lerp(a.c6, b.c6);
-    r.c7 = lerp(a.c7, b.c7);
-    r.c8 = lerp(a.c8, b.c8);
-    if (!(d >= topZone && d > bellZone)) continue;
-    if (s.in.si && d > dgh) continue;
+    if (beyond(d, lf)) break;     // the depths only grow
+    if (shortOf(d, first)) continue;  // never extrapolate above the first row
+    // The first row whose length is not above d; d lies between it and the row before.
+    size_t j = 0;
+    while (j < rows.size() && shortOf(outLength(s, rows[j].length), d)) ++j;
+    if (j == rows.size()) break;
+    CapacityRow r = rows[j];
+    if (j > 0) {
+      const CapacityRow& a = rows[j - 1];
+      const CapacityRow& b = rows[j];
+      const float la = outLength(s, a.length), lb = outLength(s, b.length);
+      const float w = std::clamp(lb != la ? (d - la) / (lb - la) : 0.0f, 0.0f, 1.0f);
+      auto lerp = [w](float x, float y) { return x + (y - x) * w; };
+      r.volume = lerp(a.volume, b.volume);
+      r.qs = lerp(a.qs, b.qs);
+      r.qb = lerp(a.qb, b.qb);
+      r.qu = lerp(a.qu, b.qu);
+      r.c6 = lerp(a.c6, b.c6);
+      r.c7 = lerp(a.c7, b.c7);
+      r.c8 = lerp(a.c8, b.c8);
+    }
+    if (shortOf(d, topZone) || !beyond(d, bellZone)) continue;
+    if (s.in.si && beyond(d, dgh)) continue;
     std::string text = capacityRowText(s, r);
     // Print the depth as the increment gives it, not as converted back and forth.
     text.replace(1, 8, ff::F(d, 8, 1));
     s.report(text);
   }
+}
+
+void writeNoIncrementWarning(const RunState& s) {
+  s.reportAndNotes("");
+  s.reportAndNotes("");
+  s.reportAndNotes(ff::X(5) + "*********************WARNING**********************");
+  s.reportAndNotes(ff::X(5) + "THE DEPTH INCREMENT OF THE PRINTED TABLE, DINC, IS NOT");
+  s.reportAndNotes(ff::X(5) + "GREATER THAN 0: THE CAPACITY TABLE OF THE REPORT IS NOT");
+  s.reportAndNotes(ff::X(5) + "PRINTED. THE ROWS ARE IN THE PLOT DATA FILE.");
+  s.reportAndNotes("");
+  s.reportAndNotes("");
 }
 
 void writeSingleLoadSettlementTable(const RunState& s, const LoadSettlementTable& t) {
@@ -210,7 +236,13 @@ void writeShaleNote(const RunState& s) {
 
 std::string plotBlock(const RunState& s, int diameterCount, const std::vector<CapacityRow>& rows, int curveCount,
                       const LoadSettlementTable& t) {
-  auto e = [](float v) { return " " + ff::E(v, 10, 3); };
+  // One blank and E10.3. (Appending, rather than prefixing a literal, also keeps g++ 12 at -O3
+  // from a false -Wrestrict alarm.)
+  auto e = [](float v) {
+    std::string field(1, ' ');
+    field += ff::E(v, 10, 3);
+    return field;
+  };
   std::string out;
   out += ff::I(diameterCount, 6) + ff::I(static_cast<long long>(rows.size()) + 2, 6) + ff::I(curveCount, 6) + "\n";
   out += "   0.0  0.0  0.0  0.0  0.0 0.0  0.0  \n";
