@@ -167,7 +167,10 @@ void CapacityRun::analyseDiameter(float d) {
     if (!contributes) continue;
 
     const float ctop = (L.top < in_.toplen) ? in_.toplen : L.top;
-    const int nsteps = static_cast<int>(L.bottom) - static_cast<int>(ctop);
+    // Whole feet from the contributing top to the rounded bottom. A fractional ignored top
+    // must not give a step that reaches past the layer into the one below (that foot
+    // would be counted twice).
+    const int nsteps = static_cast<int>(L.bottom - ctop);
     for (int k = 1; k <= nsteps; ++k) {
       const float z = ctop + static_cast<float>(k);
       const float zl = z - L.top;

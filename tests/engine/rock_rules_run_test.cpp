@@ -262,16 +262,14 @@ TEST(RockRulesInRuns, ShaleBottomLayerNoteFollowsTheLastStrongRockStrength) {
 // A layer's one-foot steps stay inside the layer when the ignored top length is not a whole
 // number of feet. Clay (cu 1000 psf) to 20 ft over strong rock of code 7 (the hand-checked
 // socket: 75.8778 tons per foot), TOPLEN 4.5 ft, rows every foot.
-//   FAULT in the depth pass (capacity.cpp): the step count of the layer that spans TOPLEN is
-//   int(bottom) - int(TOPLEN) = 16, so its steps end at 5.5, ..., 20.5 ft: the last one lies
+//   The step count of the layer that spans TOPLEN taken as int(bottom) - int(TOPLEN) = 16
+//   would end its steps at 5.5, ..., 20.5 ft: the last one lies
 //   half a foot inside the rock, takes clay values extrapolated past the layer, and its side
 //   resistance lands on the tip index of the first rock step (nint(20.5) = 21). The ignored top
 //   of 4.5 ft acts as 4 ft (an SI TOPLEN of 1.5 m = 4.92 ft gives 0.92 ft too much side). The
 //   sound count is the whole feet of the contributing thickness, int(bottom - contributing top),
 //   which is the same for every whole-foot TOPLEN.
 TEST(RockRulesInRuns, LayerSpanningAFractionalIgnoredTopEndsAtItsBottom) {
-  GTEST_SKIP() << "fault in the depth pass of capacity.cpp: steps of the layer spanning a fractional "
-                  "TOPLEN run past its bottom (count int(bottom) - int(TOPLEN))";
   const RunOutput run = runProjectText(projectOf({"Clay over sandstone, ignored top 4.5 ft", "1", "2 1 1 1 0 2",
                                                   "3 3 0 0 4.5 0 4000000", "2 50 30 2.5 3", clay(20, 1000, 1000),
                                                   strongRock(7, 40, 288000)}));
