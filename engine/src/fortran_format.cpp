@@ -1,5 +1,6 @@
 #include "fortran_format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,9 +25,10 @@ std::string left(const std::string& text, int w) {
 std::string F(double value, int w, int d) {
   if (!std::isfinite(value)) return rep('*', w);
   char buf[512];
-  // %.*f rounds the binary value to nearest, as the report expects.
-  std::snprintf(buf, sizeof buf, "%.*f", d, value);
-  std::string s(buf);
+  // Rounds the binary value to nearest, as the report expects; to_chars is exact, fast and
+  // never follows the locale.
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, d);
+  std::string s = res.ec == std::errc() ? std::string(buf, res.ptr) : std::string(static_cast<size_t>(w) + 1, '*');
   if (d == 0) s += '.';  // Fortran keeps the decimal point of an F w.0 field
   // A leading zero before the point is optional: drop it when it alone would overflow.
   if (static_cast<int>(s.size()) > w) {
@@ -37,37 +39,61 @@ std::string F(double value, int w, int d) {
 }
 
 std::string E(double value, int w, int d) {
-  if (!std::isfinite(value)) return rep('*', w);
-  // Scale to a mantissa 0.1 <= m < 1 after rounding to d digits.
-  std::string digits;
+  if (!std::isfinite(value) || d < 0 || d > 30) return rep('*', w);
+  // Mantissa 0.ddd with d digits, correctly rounded: to_chars gives "1.23e+01" for 0.123E+02.
+  char digits[40];
+  int ndigits = 0;
   int exponent = 0;
-  bool negative = std::signbit(value) && value != 0.0;
-  double a = std::fabs(value);
+  const bool negative = std::signbit(value) && value != 0.0;
+  const double a = std::fabs(value);
   if (a == 0.0) {
-    digits = rep('0', d);
-  } else {
+    for (; ndigits < d; ++ndigits) digits[ndigits] = '0';
+  } else if (d > 0) {
     char buf[64];
-    // %.{d-1}e gives d significant digits, correctly rounded: "1.23e+01" -> 0.123E+02.
-    std::snprintf(buf, sizeof buf, "%.*e", d > 0 ? d - 1 : 0, a);
-    std::string s(buf);
-    size_t epos = s.find('e');
-    exponent = std::atoi(s.c_str() + epos + 1) + 1;
-    for (size_t i = 0; i < epos; ++i)
-      if (s[i] >= '0' && s[i] <= '9') digits += s[i];
-    if (d == 0) digits.clear();
+    const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, d - 1);
+    const char* p = buf;
+    for (; p < res.ptr && *p != 'e'; ++p)
+      if (*p >= '0' && *p <= '9') digits[ndigits++] = *p;
+    int e = 0;
+    bool eneg = false;
+    if (p < res.ptr) ++p;  // 'e'
+    if (p < res.ptr && (*p == '-' || *p == '+')) eneg = *p++ == '-';
+    for (; p < res.ptr; ++p) e = e * 10 + (*p - '0');
+    exponent = (eneg ? -e : e) + 1;
+  } else {
+    exponent = static_cast<int>(std::floor(std::log10(a))) + 1;
   }
-  std::string out = negative ? "-0." : "0.";
-  out += digits;
-  int ae = std::abs(exponent);
-  char ebuf[16];
-  if (ae <= 99) std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exponent < 0 ? '-' : '+', ae);
-  else std::snprintf(ebuf, sizeof ebuf, "%c%03d", exponent < 0 ? '-' : '+', ae);  // 0.123+100
-  out += ebuf;
-  if (static_cast<int>(out.size()) > w) {
-    if (out.rfind("0.", 0) == 0) out.erase(0, 1);
-    else if (out.rfind("-0.", 0) == 0) out.erase(1, 1);
+  char out[64];
+  int n = 0;
+  if (negative) out[n++] = '-';
+  out[n++] = '0';
+  out[n++] = '.';
+  for (int i = 0; i < ndigits; ++i) out[n++] = digits[i];
+  const int ae = exponent < 0 ? -exponent : exponent;
+  if (ae <= 99) {
+    out[n++] = 'E';
+    out[n++] = exponent < 0 ? '-' : '+';
+    out[n++] = static_cast<char>('0' + ae / 10);
+    out[n++] = static_cast<char>('0' + ae % 10);
+  } else {  // three exponent digits take the place of the letter: 0.123+100
+    out[n++] = exponent < 0 ? '-' : '+';
+    out[n++] = static_cast<char>('0' + ae / 100 % 10);
+    out[n++] = static_cast<char>('0' + ae / 10 % 10);
+    out[n++] = static_cast<char>('0' + ae % 10);
   }
-  return fit(out, w);
+  int from = 0;
+  if (n > w) {  // the leading zero is optional
+    if (!negative) from = 1;
+    else {
+      out[1] = '-';
+      from = 1;
+    }
+  }
+  const int len = n - from;
+  if (len > w) return rep('*', w);
+  std::string result(static_cast<size_t>(w), ' ');
+  std::copy(out + from, out + n, result.begin() + (w - len));
+  return result;
 }
 
 std::string I(long long value, int w) { return fit(std::to_string(value), w); }

@@ -43,6 +43,10 @@ void writeTzBlock(const RunState& s, const std::string& heading, const std::vect
   for (const std::string& line : lines) put(ff::X(5) + line);
 }
 
+void writeTzListingNote(std::ostream& out) {
+  out << ff::X(5) << "NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND " << "AND CLAY LAYERS ONLY." << '\n';
+}
+
 void writeTzCurveListing(std::ostream& out, bool si, const std::vector<TzCurve>& curves,
                          const LoadTransferCurve& base) {
   const TzUnitLabels u = tzUnitLabels(si);
@@ -50,7 +54,7 @@ void writeTzCurveListing(std::ostream& out, bool si, const std::vector<TzCurve>&
   auto length = [si](float inches) { return si ? inches * 0.0254f : inches; };
   auto stress = [si](float psi) { return si ? psi * 6.895f : psi; };
 
-  out << ff::X(5) << "NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND " << "AND CLAY LAYERS ONLY." << '\n';
+  writeTzListingNote(out);
   out << '\n' << '\n';
   out << '\n' << '\n';
   out << ff::X(8) << "T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD " << "TRANSFER   PILE MOVEMENT" << '\n';

@@ -45,6 +45,9 @@ void writeTzReportTable(const RunState& s, int bound, bool si, const TzResultRow
 void writeTzBlock(const RunState& s, const std::string& heading, const std::vector<std::string>& lines,
                   bool toNotes);
 
+// First line of the curve listing.
+void writeTzListingNote(std::ostream& out);
+
 // The curve listing up to the base curve: note, curve table (depths, load transfer, movements)
 // and base curve, converted to metres, kPa and kN in SI runs.
 void writeTzCurveListing(std::ostream& out, bool si, const std::vector<TzCurve>& curves,

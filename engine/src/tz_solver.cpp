@@ -78,7 +78,7 @@ std::string unusableShaft(const TzShaft& t) {
 }  // namespace
 
 int RunTzAnalysis(RunState& s, const SelectedShaft& shaft, int bound, LoadSettlementTable& table,
-                  int maxIterations) {
+                  int maxIterations, bool keepListing) {
   if (bound < 1 || bound > 3) return refuse(s, "THE CURVE VERSION " + std::to_string(bound) + " IS NOT 1, 2 OR 3.");
   const CurveBound curveBound = static_cast<CurveBound>(bound);
   const bool si = shaft.si;
@@ -132,7 +132,8 @@ int RunTzAnalysis(RunState& s, const SelectedShaft& shaft, int bound, LoadSettle
 
   const SectionStiffness stiffness(t.d, t.db, t.ec, t.length, t.bellLength);
   const auto tipMovements = TzTipMovements(t.d);
-  writeTzCurveListing(*listing, si, curves, base);
+  if (keepListing) writeTzCurveListing(*listing, si, curves, base);
+  else writeTzListingNote(*listing);
 
   // Load transfer, node 0 at the tip and node n at the top; increment j lies between nodes j-1
   // and j with its midpoint at depth L - (j - 0.5) h.
@@ -185,7 +186,7 @@ int RunTzAnalysis(RunState& s, const SelectedShaft& shaft, int bound, LoadSettle
       return refuse(s, "A LOAD OR MOVEMENT IS NOT A FINITE NUMBER: CHECK THE SHAFT DATA AND Ec.");
   }
 
-  writeTzListingEnd(*listing);
+  if (keepListing) writeTzListingEnd(*listing);
   if (listingFile) {
     listingFile->flush();
     if (!*listingFile) return listingFailed(s, "CANNOT BE WRITTEN.");
@@ -205,7 +206,9 @@ int RunTzAnalysis(RunState& s, const SelectedShaft& shaft, int bound, LoadSettle
 int runTzSettlement(RunState& s, const SelectedShaft& shaft, LoadSettlementTable& table) {
   table.clear();
   for (int bound = 1; bound <= 3; ++bound) {
-    const int status = RunTzAnalysis(s, shaft, bound, table);
+    // Each run rewrites the listing, so only the lower-bound run's curves stay in the file:
+    // the earlier runs need not format theirs.
+    const int status = RunTzAnalysis(s, shaft, bound, table, kTzMaxIterations, bound == 3);
     if (status != kCompleted) return status;
   }
   return kCompleted;

@@ -30,8 +30,11 @@ inline constexpr float kTzTolerance = 0.0001f;
 // On a non-zero status no table rows are written and `table` is left as it was.
 // maxIterations caps the trial movements per increment (kept as a parameter so that the warning
 // of an unconverged increment can be shown; the analysis always uses kTzMaxIterations).
+// With keepListing false the listing file is still opened afresh (and its first line written,
+// so a file that cannot be written is found at once) but the curves are not listed: the caller
+// knows a later run rewrites the file.
 int RunTzAnalysis(RunState& s, const SelectedShaft& shaft, int bound, LoadSettlementTable& table,
-                  int maxIterations = kTzMaxIterations);
+                  int maxIterations = kTzMaxIterations, bool keepListing = true);
 
 // The load-settlement computation of a shaft whose tip lies in soil: clears `table`, then runs
 // the t-z analysis with the trend, upper-bound and lower-bound curves in that order, stopping at
