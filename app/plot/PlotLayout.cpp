@@ -120,3 +120,13 @@ PixelSize PageLegendSize(int widestText, int rows, int textHeight, DeviceResolut
 }
 
 }  // namespace kavno
+
+#include "plot/PltData.h"
+
+namespace kavno {
+
+PlotLayoutOptions LayoutOptionsOf(const TGraphPlot& g) {
+  return {g.XOnTop, !g.GraphTitle.empty(), g.TitleOnTop, g.ShowLayers};
+}
+
+}  // namespace kavno

@@ -79,3 +79,12 @@ PixelPoint PageLegendTopLeft(PixelPoint screenLegendTopLeft, PixelSize window, c
 PixelSize PageLegendSize(int widestText, int rows, int textHeight, DeviceResolution ppi);
 
 }  // namespace kavno
+
+namespace kavno {
+
+class TGraphPlot;
+
+// The layout options a graph's settings give.
+PlotLayoutOptions LayoutOptionsOf(const TGraphPlot& graph);
+
+}  // namespace kavno
