@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinterInfo>
+#include <limits>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +24,7 @@
 #include "plot/forms/LegendBox.h"
 #include "plot/forms/PageSet.h"
 #include "plot/forms/PlotForm.h"
+#include "plot/forms/PlotWindows.h"
 
 namespace kavno {
 namespace {
@@ -348,9 +353,53 @@ TEST_F(PlotFormTest, PrintedPageStartsAtTheMarginsAndCarriesTheLegend) {
   EXPECT_EQ(printer.docName(), "Ultimate Skin Friction vs Depth");
 }
 
-TEST(PageSetupDialog, FailureTextNamesTheCall) {
-  EXPECT_EQ(TPageSetupDialog::ExecuteErrorText("Error getting Printer"),
-            "Error in TPageSetupDialog.Execute\nError getting Printer");
+TEST_F(PlotFormTest, ShowPlotMakesOneWindowPerGraphAndANewOneAfterClosing) {
+  QMdiArea area;
+  area.resize(900, 700);
+  area.show();
+  TPlotWindows windows(&area);
+  TPlotForm* first = windows.ShowPlot(g);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(windows.ShowPlot(g), first);  // shown again, not made again
+  EXPECT_EQ(area.subWindowList().size(), 1);
+  EXPECT_TRUE(area.subWindowList().front()->isMaximized());
+  EXPECT_EQ(TPlotWindows::PlotMenuOf(area.subWindowList().front()), first->PlotMenu());
+  EXPECT_EQ(TPlotWindows::PlotMenuOf(nullptr), nullptr);
+
+  area.subWindowList().front()->showMinimized();
+  EXPECT_EQ(windows.ShowPlot(g), first);
+  EXPECT_FALSE(area.subWindowList().front()->isMinimized());  // restored
+
+  area.subWindowList().front()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(windows.WindowOf(g), nullptr);
+  g.Markers = 3;  // settings live in the graph and outlast the window
+  TPlotForm* second = windows.ShowPlot(g);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(area.subWindowList().size(), 1);
+  EXPECT_EQ(g.Markers, 3);
+}
+
+TEST(PlotWindows, GraphThatCannotBeScaledGetsNoWindow) {
+  TGraphPlot tiny;
+  tiny.SetLineCount(1);
+  tiny.SetPointCount(2);
+  // The step of a range this small underflows to zero.
+  tiny.Points(0, 1) = {std::numeric_limits<long double>::denorm_min(), 1};
+  QMdiArea area;
+  TPlotWindows windows(&area);
+  EXPECT_EQ(windows.ShowPlot(tiny), nullptr);
+  EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+TEST(PageSetupDialog, WithoutAPrinterExecuteShowsTheFailureAndGivesFalse) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  TPageSetupDialog dialog;
+  QStringList shown;
+  dialog.ShowMessage = [&](const QString& text) { shown << text; };
+  EXPECT_FALSE(dialog.Execute(nullptr));
+  EXPECT_EQ(shown, QStringList{"Error in TPageSetupDialog.Execute\nError getting Printer\nError in GetPrinter\n"
+                               "Printer not Assigned"});
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ PlotImageFormat ImageFormatOfPath(const QString& path) {
 PlotCanvas ExportCanvas(const TGraphPlot& graph, PixelSize size, DeviceResolution screen, const PlotRanges& view) {
   PlotCanvas c;
   c.ppi = screen;
-  c.fontHeight = kPlotFontHeight * screen.y / 96;
+  c.fontHeight = kPlotFontHeight;  // the window's font, in pixels of the image
   c.view = view;
   c.printing = true;
   c.bitmap = true;

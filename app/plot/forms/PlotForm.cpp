@@ -43,9 +43,10 @@ constexpr ExportFilter kExportFilters[] = {
     {"PDF document (*.pdf)", "pdf", PlotImageFormat::Pdf},
 };
 
+// A submenu entry and the number it sets; a null text stands for a separator.
 struct Choice {
   const char* text;
-  int value;  // 0 and below: a separator before the next entry when text is null
+  int value;
 };
 
 }  // namespace
@@ -235,9 +236,6 @@ PlotCanvas TPlotForm::ScreenCanvas() const {
 
 PlotCanvas TPlotForm::BitmapCanvas(PixelSize size) const {
   PlotCanvas c = ExportCanvas(graph_, size, ScreenResolution(), view_);
-  c.fontHeight = kPlotFontHeight;
-  c.layout = BitmapPlotLayout({0, 0, size.width, size.height}, c.ppi, ScaledTextHeight(c.fontHeight, graph_.SizeFont),
-                              LayoutOptionsOf(graph_));
   c.legendTopLeft = {legend_->x(), legend_->y()};
   c.legendWindow = {width(), height()};
   return c;

@@ -18,6 +18,7 @@ class TSaveAttributesDlg : public QDialog {
  public:
   explicit TSaveAttributesDlg(QWidget* parent = nullptr);
 
+  // The entries; valid once the fields were checked (the dialog was accepted).
   long double HeightInches() const;
   long double WidthInches() const;
   int PixelsPerInch() const;
