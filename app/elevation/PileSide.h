@@ -1,0 +1,79 @@
+// The "Elevation View": a scaled elevation of the shaft (with its bell) in the soil profile,
+// on screen and on one landscape page.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "elevation/geometry/ShaftElevation.h"
+
+class QLabel;
+class QPainter;
+class QPrinter;
+class QPushButton;
+
+namespace kavno {
+
+// The window's font: a sans-serif face of 8 points ("MS Sans Serif" where it is installed).
+QFont ElevationFont();
+
+// Screen picture over a client of `client` pixels: background, ground line with its strokes,
+// layer lines and texts, and the shapes filled black.
+void DrawElevationScreen(QPainter& painter, const ShaftElevationInputs& in, const ShaftElevation& e,
+                         const WorldRect& view, QSize client, const QFont& font, const QColor& background);
+
+// Paper picture on a page of `page` pixels: the framed middle of the page, the profile over
+// 80 % of the height, the screen view's x range over the full width, 12-pixel black pen.
+void DrawElevationPaper(QPainter& painter, const ShaftElevationInputs& in, const ShaftElevation& e,
+                        const WorldRect& view, QSize page, const QFont& font, const QColor& background);
+
+class TDlgSideView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TDlgSideView(QWidget* parent = nullptr);
+
+  // Where the view reads the project and its layer table each time it is activated; when
+  // unset, the inputs last given to SetInputs are used.
+  std::function<ShaftElevationInputs()> InputsSource;
+  void SetInputs(const ShaftElevationInputs& inputs);
+
+  // The activation step: rebuilds the shapes from the inputs and recomputes the view. The main
+  // window calls it when the view's child window is activated.
+  void Rebuild();
+
+  // Set when the drawing's proportions cannot be computed; the view then stays blank and the
+  // read-out stops until the window is closed.
+  bool ErrorFlag() const { return error_; }
+  const ShaftElevation& Elevation() const { return elevation_; }
+  const ShaftElevationInputs& Inputs() const { return inputs_; }
+  const WorldRect& View() const { return view_; }
+
+  // Draws the picture on one landscape page of the printer, titled "Soil-Pile Profile".
+  void PrintOn(QPrinter& printer);
+
+  QLabel* GeometryLabel() const { return label_; }
+  QPushButton* PrintButton() const { return print_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void RecomputeView();
+  void PrintToDefaultPrinter();
+
+  ShaftElevationInputs inputs_;
+  ShaftElevation elevation_;
+  WorldRect view_;
+  bool error_ = false;
+  QLabel* label_;
+  QPushButton* print_;
+};
+
+}  // namespace kavno

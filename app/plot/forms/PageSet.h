@@ -1,0 +1,39 @@
+// The page setup dialog of the graph windows: the margins (and their minimums) around the
+// platform's page setup dialog for the current printer.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "plot/PageSetupModel.h"
+
+class QPrinter;
+class QWidget;
+
+namespace kavno {
+
+class TPageSetupDialog : public QObject, public PageSetupModel {
+  Q_OBJECT
+
+ public:
+  explicit TPageSetupDialog(QObject* parent = nullptr);
+
+  // Opens the platform's page setup dialog for the default printer with the margins, centred
+  // across the screen at a third of the free height. On OK reads back the paper size and the
+  // margins (through the margin rules) and returns true; on Cancel false. A failure is shown
+  // as "Error in TPageSetupDialog.Execute" with its reason and gives false.
+  bool Execute(QWidget* parent);
+
+  // Message display; replaceable where no one can answer a message box.
+  std::function<void(const QString&)> ShowMessage;
+
+  // The reason Execute cannot run, or an empty text: "Error getting Printer" with "Printer
+  // not Assigned" when no printer is installed.
+  static QString PrinterProblem();
+
+  // The message shown for a failure of Execute.
+  static QString ExecuteErrorText(const QString& reason);
+};
+
+}  // namespace kavno

@@ -1,0 +1,48 @@
+#include "plot/forms/PlotWindows.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "plot/forms/PlotForm.h"
+
+namespace kavno {
+
+TPlotWindows::TPlotWindows(QMdiArea* area, QObject* parent) : QObject(parent), area_(area) {}
+
+TPlotWindows::~TPlotWindows() {
+  for (auto& [graph, window] : windows_)
+    if (window) delete window.data();
+}
+
+TPlotForm* TPlotWindows::WindowOf(const TGraphPlot& graph) const {
+  const auto it = windows_.find(&graph);
+  if (it == windows_.end() || !it->second) return nullptr;
+  return qobject_cast<TPlotForm*>(it->second->widget());
+}
+
+TPlotForm* TPlotWindows::ShowPlot(TGraphPlot& graph) {
+  QPointer<QMdiSubWindow>& window = windows_[&graph];
+  if (!window) {
+    auto* form = new TPlotForm(graph);
+    if (!form->HasRanges()) {
+      delete form;
+      return nullptr;
+    }
+    window = area_->addSubWindow(form);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->showMaximized();
+  } else {
+    if (window->isMinimized()) window->showNormal();
+    window->show();
+  }
+  area_->setActiveSubWindow(window);
+  return qobject_cast<TPlotForm*>(window->widget());
+}
+
+QMenu* TPlotWindows::PlotMenuOf(QMdiSubWindow* window) {
+  if (window == nullptr) return nullptr;
+  const auto* form = qobject_cast<TPlotForm*>(window->widget());
+  return form ? form->PlotMenu() : nullptr;
+}
+
+}  // namespace kavno

@@ -1,0 +1,40 @@
+// The graph windows of the main window's document area: one per graph, created on first use
+// and again after it was closed.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <map>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace kavno {
+
+class TGraphPlot;
+class TPlotForm;
+
+class TPlotWindows : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TPlotWindows(QMdiArea* area, QObject* parent = nullptr);
+  // Closes the windows that are still open (the graphs are going away).
+  ~TPlotWindows() override;
+
+  // Shows the graph's window: creates it (maximized) when the graph has none, shows it, and
+  // restores it when minimized. Nothing when the graph's data cannot be scaled.
+  TPlotForm* ShowPlot(TGraphPlot& graph);
+  // The open window of a graph, or nullptr.
+  TPlotForm* WindowOf(const TGraphPlot& graph) const;
+
+  // The Plot menu of a child window that holds a graph, for the menu bar; nullptr otherwise.
+  static QMenu* PlotMenuOf(QMdiSubWindow* window);
+
+ private:
+  QMdiArea* area_;
+  std::map<const TGraphPlot*, QPointer<QMdiSubWindow>> windows_;
+};
+
+}  // namespace kavno

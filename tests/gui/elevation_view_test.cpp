@@ -1,0 +1,162 @@
+// The shaft elevation view: its screen and paper pictures, read-out, error flag and printing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+
+#include "GuiTestSupport.h"
+#include "elevation/PileSide.h"
+
+namespace kavno {
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kBackground(240, 240, 240);
+
+// Clay over sand, a 3 ft stem with a bell twice as wide at 30 degrees, 30 ft long.
+ShaftElevationInputs BelledShaft() {
+  ShaftElevationInputs in;
+  in.Layers = {{2, 15}, {1, 50}};
+  in.MinDiameter = 3;
+  in.BellRatio = 2;
+  in.BellAngle = 30;
+  in.ShaftLength = 30;
+  return in;
+}
+
+TEST(ElevationScreen, GroundLayersShaftAndBellWhereTheMappingPutsThem) {
+  const ShaftElevationInputs in = BelledShaft();
+  const ShaftElevation e = BuildShaftElevation(in);
+  const QSize client(648, 460);
+  const WorldRect view = *ElevationViewRect(e.World, client.width(), client.height());
+  QImage img(client, QImage::Format_RGB32);
+  img.fill(Qt::magenta);
+  {
+    QPainter p(&img);
+    DrawElevationScreen(p, in, e, view, client, ElevationFont(), kBackground);
+  }
+  const ElevationScreenMapping m(view, client.width(), client.height());
+  const int ground = m.PixelY(6);    // 2B below the top of the shaft
+  const int layer1 = m.PixelY(21);   // 15 ft below the ground
+  // The last layer's bottom is the bottom of the drawing: it maps onto the client's edge.
+  EXPECT_EQ(m.PixelY(56), 460);
+  // Lines across the whole width at the ground and the layer bottoms (away from the texts).
+  for (int x : {400, 640}) {
+    EXPECT_TRUE(testing::IsColor(img, x, ground, kBlack)) << x;
+    EXPECT_TRUE(testing::IsColor(img, x, layer1, kBlack)) << x;
+  }
+  // The first ground stroke runs from (120, yg) to (135, yg + 5).
+  EXPECT_TRUE(testing::IsColor(img, 135, ground + 5, kBlack));
+  // The stem is filled black above the ground and in the soil; beside it the background.
+  EXPECT_TRUE(testing::IsColor(img, m.PixelX(0), m.PixelY(2), kBlack));
+  EXPECT_TRUE(testing::IsColor(img, m.PixelX(0), m.PixelY(30), kBlack));
+  EXPECT_TRUE(testing::IsColor(img, m.PixelX(2.2), m.PixelY(30), kBackground));
+  // The bell reaches 3 ft either side at the tip (y 36) and narrows upward from 33.4.
+  EXPECT_TRUE(testing::IsColor(img, m.PixelX(2.8), m.PixelY(35.9), kBlack));
+  EXPECT_TRUE(testing::IsColor(img, m.PixelX(-2.8), m.PixelY(35.9), kBlack));
+  EXPECT_TRUE(testing::IsColor(img, m.PixelX(3.4), m.PixelY(35.9), kBackground));
+  EXPECT_TRUE(testing::IsColor(img, m.PixelX(2.8), m.PixelY(33.0), kBackground));
+  // Nothing below the tip but the layer lines.
+  EXPECT_TRUE(testing::IsColor(img, m.PixelX(0), m.PixelY(40), kBackground));
+  // The soil layer texts start at the left edge, below their top lines.
+  const int area = 110 * (layer1 - ground - 7);
+  EXPECT_LT(testing::ColorCount(img, kBackground, 0, ground + 6, 109, layer1 - 2), area);
+}
+
+TEST(ElevationPaper, ProfileFillsTheMiddleOfTheLandscapePage) {
+  const ShaftElevationInputs in = BelledShaft();
+  const ShaftElevation e = BuildShaftElevation(in);
+  const WorldRect view = *ElevationViewRect(e.World, 648, 460);
+  const QSize page(1100, 850);
+  QImage img(page, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  {
+    QPainter p(&img);
+    DrawElevationPaper(p, in, e, view, page, ElevationFont(), kBackground);
+  }
+  const ElevationPrintMapping m(view, 56, page.width(), page.height());
+  EXPECT_EQ(m.PixelY(0), 85);    // 0.1 H
+  EXPECT_EQ(m.PixelY(56), 765);  // 0.9 H
+  // The ground line (12 pixels wide) from 0.1 W to 0.9 W, not beyond.
+  EXPECT_TRUE(testing::IsColor(img, 900, m.PixelY(6) + 4, kBlack));
+  EXPECT_FALSE(testing::IsColor(img, 1050, m.PixelY(6), kBlack));
+  // The frame is filled with the background; outside it the page stays white.
+  EXPECT_TRUE(testing::IsColor(img, 960, 500, kBackground));
+  EXPECT_TRUE(testing::IsColor(img, 50, 50, QColor(Qt::white)));
+  // The shaft in black at mid-depth.
+  EXPECT_TRUE(testing::IsColor(img, m.PixelX(0), m.PixelY(25), kBlack));
+}
+
+TEST(ElevationView, ReadOutAtTheGroundLineIsZero) {
+  TDlgSideView view;
+  view.resize(648, 460);
+  view.SetInputs(BelledShaft());
+  ASSERT_FALSE(view.ErrorFlag());
+  EXPECT_EQ(view.windowTitle(), "Elevation View");
+  const ElevationScreenMapping m(view.View(), view.width(), view.height());
+  const QPoint at(300, m.PixelY(6));
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), view.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&view, &move);
+  EXPECT_EQ(view.windowTitle(), "  Depth: 0.0");
+}
+
+TEST(ElevationView, NoShaftLengthDrawsToTheLastLayerAndKeepsTheInputs) {
+  TDlgSideView view;
+  view.resize(648, 460);
+  ShaftElevationInputs in = BelledShaft();
+  in.ShaftLength = 0;
+  view.InputsSource = [in] { return in; };
+  view.Rebuild();
+  EXPECT_EQ(view.Elevation().Ls, 50);
+  EXPECT_EQ(view.Inputs().ShaftLength, 0);
+}
+
+TEST(ElevationView, DegenerateGeometrySetsTheErrorFlagForGood) {
+  TDlgSideView view;
+  view.resize(648, 460);
+  ShaftElevationInputs in = BelledShaft();
+  in.MinDiameter = 0;  // no width: the proportions cannot be computed
+  view.SetInputs(in);
+  EXPECT_TRUE(view.ErrorFlag());
+  const QImage img = view.grab().toImage();
+  EXPECT_EQ(testing::ColorCount(img, kBlack, 0, 0, img.width() - 1, 400), 0);  // blank (above the button)
+  const QString before = view.windowTitle();
+  QMouseEvent move(QEvent::MouseMove, QPointF(50, 50), view.mapToGlobal(QPointF(50, 50)), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&view, &move);
+  EXPECT_EQ(view.windowTitle(), before);  // no read-out
+  view.SetInputs(BelledShaft());
+  EXPECT_TRUE(view.ErrorFlag());  // stays until the window is closed
+}
+
+TEST(ElevationView, EmptyLayerTableDrawsOnlyTheBackground) {
+  TDlgSideView view;
+  view.resize(648, 460);
+  ShaftElevationInputs in = BelledShaft();
+  in.Layers.clear();
+  view.SetInputs(in);
+  EXPECT_FALSE(view.ErrorFlag());
+  EXPECT_TRUE(view.Elevation().Shapes.empty());
+  const QImage img = view.grab().toImage();
+  EXPECT_EQ(testing::ColorCount(img, kBlack, 0, 60, 480, 440), 0);
+}
+
+TEST(ElevationView, PrintsOneLandscapePage) {
+  TDlgSideView view;
+  view.resize(648, 460);
+  view.SetInputs(BelledShaft());
+  testing::TempDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString((dir.path() / "profile.pdf").string()));
+  view.PrintOn(printer);
+  EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+  EXPECT_EQ(printer.docName(), "Soil-Pile Profile");
+  EXPECT_EQ(testing::PdfPageCount(dir.path() / "profile.pdf"), 1);
+}
+
+}  // namespace
+}  // namespace kavno

@@ -1,0 +1,213 @@
+// The drawing of a graph page, checked at chosen pixels of an offscreen image.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "GuiTestSupport.h"
+#include "plot/PlotMapping.h"
+#include "plot/forms/PlotPainter.h"
+
+namespace kavno {
+namespace {
+
+using testing::Curve;
+using testing::FillGraph;
+
+constexpr int kW = 800, kH = 600;
+const QColor kBlack(0, 0, 0), kBlue(0, 0, 255), kWhite(255, 255, 255);
+
+// The canvas of a window of w x h at 96 pixels per inch with the graph's full ranges.
+PlotCanvas WindowCanvas(const TGraphPlot& g, int w = kW, int h = kH) {
+  PlotCanvas c;
+  c.ppi = {96, 96};
+  c.fontHeight = kPlotFontHeight;
+  c.view = *GraphAxisRanges(g);
+  c.layout = ScreenPlotLayout({0, 0, w, h}, c.ppi, ScaledTextHeight(c.fontHeight, g.SizeFont), LayoutOptionsOf(g));
+  return c;
+}
+
+// Draws on an image first filled magenta, so an unpainted pixel shows.
+QImage Render(const TGraphPlot& g, const PlotCanvas& c, int w = kW, int h = kH) {
+  QImage img(w, h, QImage::Format_RGB32);
+  img.fill(QColor(255, 0, 255));
+  QPainter p(&img);
+  DrawPlot(p, g, c);
+  return img;
+}
+
+PlotMapping MappingOf(const TGraphPlot& g, const PlotCanvas& c) {
+  return PlotMapping(c.layout.plot, c.view.x, c.view.y, g.XOnTop);
+}
+
+// Two curves whose corner points lie off the grid lines (the grid is every 5 units).
+const std::vector<Curve> kTwoCurves = {
+    {{0, 0}, {13, 7}, {27, 31}, {37, 36}},
+    {{0, 0}, {7, 23}, {19, 29}, {33, 38}},
+};
+
+class PlotDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FillGraph(g, kTwoCurves);
+    g.Markers = 0;
+  }
+  TGraphPlot g;
+};
+
+TEST_F(PlotDrawing, CurvesCarryTheirColoursAtTheirPointsWithDepthDownward) {
+  const PlotCanvas c = WindowCanvas(g);
+  const QImage img = Render(g, c);
+  const PlotMapping m = MappingOf(g, c);
+  // Ranges 0..40 both ways (37 and 38 round up to 40).
+  EXPECT_EQ(c.view.x, (AxisRange{0, 40}));
+  for (const auto& [x, y] : kTwoCurves[0]) {
+    if (x == 0) continue;  // the origin is on the frame
+    EXPECT_TRUE(testing::IsColor(img, m.PixelX(x), m.PixelY(y), kBlack)) << x << "," << y;
+  }
+  for (const auto& [x, y] : kTwoCurves[1]) {
+    if (x == 0) continue;
+    EXPECT_TRUE(testing::IsColor(img, m.PixelX(x), m.PixelY(y), kBlue)) << x << "," << y;
+  }
+  // Depth grows downward from the top edge: 31 lies 31/40 of the plot height below the top.
+  EXPECT_EQ(m.PixelY(31), c.layout.plot.top + 409);  // round(31 / 40 x 528) = 409
+}
+
+TEST_F(PlotDrawing, FrameLiesOnThePlotEdgesAndThePageIsWhite) {
+  const PlotCanvas c = WindowCanvas(g);
+  const QImage img = Render(g, c);
+  const PlotRect& r = c.layout.plot;
+  EXPECT_EQ(r, (PlotRect{41, 41, 769, 569}));  // hand-worked screen layout, h 14
+  const int midX = 400, midY = 300;
+  EXPECT_TRUE(testing::IsColor(img, r.left, midY + 3, kBlack));
+  EXPECT_TRUE(testing::IsColor(img, r.right, midY + 3, kBlack));
+  EXPECT_TRUE(testing::IsColor(img, midX + 3, r.top, kBlack));
+  EXPECT_TRUE(testing::IsColor(img, midX + 3, r.bottom, kBlack));
+  EXPECT_TRUE(testing::IsColor(img, r.right + 1, midY + 3, kWhite));
+  EXPECT_TRUE(testing::IsColor(img, midX + 3, r.bottom + 1, kWhite));
+  EXPECT_TRUE(testing::IsColor(img, kW - 1, kH - 1, kWhite));  // the page was filled
+}
+
+TEST_F(PlotDrawing, XLabelsGoAboveADepthPlotAndBelowOtherwise) {
+  const PlotCanvas top = WindowCanvas(g);
+  const QImage above = Render(g, top);
+  const PlotRect& r = top.layout.plot;
+  // The labels end 96/32 = 3 pixels above the plot; nothing is written below it.
+  EXPECT_GT(testing::InkCount(above, r.left + 20, r.top - 3 - 16, r.right - 20, r.top - 3), 0);
+  EXPECT_EQ(testing::InkCount(above, r.left, r.bottom + 2, r.right, kH - 1), 0);
+
+  g.XOnTop = false;
+  const PlotCanvas bottom = WindowCanvas(g);
+  const QImage below = Render(g, bottom);
+  const PlotRect& b = bottom.layout.plot;
+  EXPECT_EQ(b.top, 31);  // h/2 + 96/4
+  // Labels start 96/16 = 6 pixels below the plot; nothing above the plot.
+  EXPECT_GT(testing::InkCount(below, b.left + 20, b.bottom + 6, b.right - 20, b.bottom + 6 + 16), 0);
+  EXPECT_EQ(testing::InkCount(below, b.left + 20, 0, b.right - 20, b.top - 2), 0);
+  // Y grows upward: the point at y 31 is 409 pixels above the bottom edge.
+  EXPECT_TRUE(testing::IsColor(below, MappingOf(g, bottom).PixelX(27), b.bottom - 409, kBlack));
+}
+
+TEST_F(PlotDrawing, OnePointCurvesDrawNothing) {
+  TGraphPlot one;
+  FillGraph(one, {{{20, 30}}, {{10, 15}}});
+  const PlotCanvas c = WindowCanvas(one);
+  const QImage img = Render(one, c);
+  const PlotRect& r = c.layout.plot;
+  EXPECT_EQ(testing::ColorCount(img, kBlue, r.left, r.top, r.right, r.bottom), 0);
+  EXPECT_FALSE(testing::IsColor(img, MappingOf(one, c).PixelX(10), MappingOf(one, c).PixelY(15), kBlue));
+}
+
+TEST_F(PlotDrawing, PageUnderOneInchIsOnlyWhite) {
+  for (const auto& [w, h] : {std::pair{90, 300}, std::pair{300, 90}}) {
+    const QImage img = Render(g, WindowCanvas(g, w, h), w, h);
+    EXPECT_EQ(testing::InkCount(img, 0, 0, w - 1, h - 1), 0) << w << " x " << h;
+  }
+}
+
+TEST_F(PlotDrawing, MarkersEveryOtherPoint) {
+  TGraphPlot m7;
+  // Seven points at odd x (the grid is at even x), y 2.5 between grid lines; a second curve
+  // sets the y range to 0..8.
+  FillGraph(m7, {{{1, 2.5}, {3, 2.5}, {7, 2.5}, {9, 2.5}, {13, 2.5}, {15, 2.5}, {19, 2.5}},
+                 {{0, 0}, {0, 8}, {0, 8}, {0, 8}, {0, 8}, {0, 8}, {0, 8}}});
+  m7.Markers = 2;
+  const PlotCanvas c = WindowCanvas(m7);
+  const QImage img = Render(m7, c);
+  const PlotMapping m = MappingOf(m7, c);
+  // Curve 0 has kind 1, a triangle with a corner 96/32 = 3 pixels straight below the point.
+  const double xs[] = {1, 3, 7, 9, 13, 15, 19};
+  for (int j = 0; j < 7; ++j) {
+    const bool marked = j % 2 == 0;
+    EXPECT_EQ(testing::IsColor(img, m.PixelX(xs[j]), m.PixelY(2.5) + 3, kBlack), marked) << "point " << j;
+  }
+}
+
+TEST_F(PlotDrawing, SoilStripBandsEndAtTheMappedLayerDepths) {
+  g.ShowLayers = true;
+  g.SetLayerCount(2);
+  g.SetLayerPointCount(1);
+  g.Layers(0).Name = " SAND ";
+  g.LayerPoints(0, 0) = {7, 15};
+  g.Layers(1).Name = " CLAY ";
+  g.LayerPoints(1, 0) = {1, 40};
+  const PlotCanvas c = WindowCanvas(g);
+  const QImage img = Render(g, c);
+  // The strip takes an inch: plot right 769 - 96 = 673; strip from 673 + 19 = 692 to 769.
+  EXPECT_EQ(c.layout.plot.right, 673);
+  EXPECT_EQ(c.layout.strip, (PlotRect{692, 41, 769, 569}));
+  EXPECT_TRUE(testing::IsColor(img, 673, 300, kBlack));  // the frame moved left
+  EXPECT_TRUE(testing::IsColor(img, 682, 300, kWhite));  // gap between plot and strip
+  EXPECT_TRUE(testing::IsColor(img, 691, 300, kWhite));
+  EXPECT_TRUE(testing::IsColor(img, 692, 300, kBlack));  // band outline
+  // Depth 15 maps to 41 + round(15 / 40 x 528) = 239: the band edge runs across the strip
+  // there (the second band's outline, drawn over the first band's last row).
+  const int edge = MappingOf(g, c).PixelY(15);
+  ASSERT_EQ(edge, 239);
+  for (int x = 694; x <= 765; ++x) EXPECT_TRUE(testing::IsColor(img, x, edge, kBlack)) << x;
+  EXPECT_LT(testing::ColorCount(img, kBlack, 694, edge - 1, 765, edge - 1), 72);  // the row above is not a line
+  // Inside the sand band: a pattern of dots, mostly white, some black.
+  const int inkAbove = testing::InkCount(img, 700, 60, 740, 100);
+  EXPECT_GT(inkAbove, 20);
+  EXPECT_LT(inkAbove, 800);  // of 1681
+  // The first band starts at depth 0, the plot's top edge.
+  EXPECT_TRUE(testing::IsColor(img, 730, 41, kBlack));
+}
+
+TEST_F(PlotDrawing, DeactivatedCurveHandsItsColourToTheNext) {
+  TGraphPlot three;
+  FillGraph(three, {kTwoCurves[0], kTwoCurves[1], {{0, 0}, {3, 11}, {17, 13}, {23, 39}}});
+  three.Markers = 0;
+  three.Lines(0).Active = false;
+  const PlotCanvas c = WindowCanvas(three);
+  const QImage img = Render(three, c);
+  const PlotMapping m = MappingOf(three, c);
+  EXPECT_TRUE(testing::IsColor(img, m.PixelX(19), m.PixelY(29), kBlack));  // curve 1, first colour
+  EXPECT_TRUE(testing::IsColor(img, m.PixelX(17), m.PixelY(13), kBlue));   // curve 2, second colour
+  EXPECT_FALSE(testing::IsColor(img, m.PixelX(27), m.PixelY(31), kBlack));  // curve 0 not drawn
+}
+
+TEST_F(PlotDrawing, PageLegendKeepsTheScreenLegendsRelativePlace) {
+  g.Lines(0).Name = "Dia=3 ft";
+  g.Lines(1).Name = "Dia=3.5 ft";
+  PlotCanvas c = WindowCanvas(g);
+  c.printing = true;
+  c.legendTopLeft = {400, 300};  // the middle of an 800 x 600 window
+  c.legendWindow = {800, 600};
+  const QImage img = Render(g, c);
+  QImage probe(8, 8, QImage::Format_RGB32);
+  QPainter p(&probe);
+  const QRect box = PageLegendRect(p, g, c);
+  // Top left: 41 + 400 x 728 / 800 = 405, 41 + 528 x 300 / 600 = 305.
+  EXPECT_EQ(box.topLeft(), QPoint(405, 305));
+  EXPECT_TRUE(testing::IsColor(img, box.left(), box.top() + 2, kBlack));  // outline
+  EXPECT_TRUE(testing::IsColor(img, box.left() + 2, box.top() + 2, kWhite));
+  // Row 1 is written in the second curve colour; a hidden curve has no row.
+  EXPECT_GT(testing::ColorCount(img, kBlue, box.left(), box.top(), box.right(), box.bottom()), 0);
+  g.Lines(1).Shown = false;
+  const QRect one = PageLegendRect(p, g, c);
+  EXPECT_LT(one.height(), box.height());
+}
+
+}  // namespace
+}  // namespace kavno
