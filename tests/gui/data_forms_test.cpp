@@ -327,7 +327,7 @@ TEST_F(DataForms, CloseIsRefusedWhileTheFocusedFieldIsInvalid) {
 }
 
 // Every typed change of a field with a change handler and a changed title mark the project
-// modified; the reduction factor, the loading type, Control Options and loading do not.
+// modified; loading a window does not.
 TEST_F(DataForms, ModifiedFlag) {
   struct Case {
     const char* name;
@@ -348,21 +348,39 @@ TEST_F(DataForms, ModifiedFlag) {
        [](QWidget* f) { Type(static_cast<TfrmSafetyFactor*>(f)->BaseField(), "2"); }, true},
       {"title", DataFormKind::ProjectTitle, [](QWidget* f) { Type(static_cast<TdlgTitle*>(f)->TitleMemo(), "Pier 4"); },
        true},
-      {"reduction factor", DataFormKind::ShaftLength,
+      // Typing in the reduction factor, the loading type and Control Options does not mark
+      // the project; a stored loading type, factor, increment or sand tip rule that differs
+      // from the project's does, so that closing the program does not drop it unasked.
+      {"reduction factor typed, nothing stored changes", DataFormKind::ShaftLength,
+       [](QWidget* f) {
+         auto* form = static_cast<TLoadingTypeForm*>(f);
+         Click(form->OptCyclic());
+         Type(form->deRCYCL(), "0.5");
+         Type(form->deRCYCL(), "1");
+         Click(form->OptStatic());
+       },
+       false},
+      {"uplift chosen", DataFormKind::ShaftLength,
        [](QWidget* f) {
          auto* form = static_cast<TLoadingTypeForm*>(f);
          Click(form->OptCyclic());
          Type(form->deRCYCL(), "0.5");
        },
-       false},
-      {"options", DataFormKind::ControlOptions,
+       true},
+      {"options typed, nothing stored changes", DataFormKind::ControlOptions,
        [](QWidget* f) {
          auto* form = static_cast<TDlgOptions*>(f);
          Type(form->OutputIncrementField(), "2");
+         Type(form->OutputIncrementField(), "1");
          Click(form->MaximumTipButton());
+         Click(form->LinearTipButton());
          Type(form->EdtWord(), "/usr/bin/gedit");
        },
        false},
+      {"output increment changed", DataFormKind::ControlOptions,
+       [](QWidget* f) { Type(static_cast<TDlgOptions*>(f)->OutputIncrementField(), "0.5"); }, true},
+      {"sand tip rule changed", DataFormKind::ControlOptions,
+       [](QWidget* f) { Click(static_cast<TDlgOptions*>(f)->MaximumTipButton()); }, true},
       {"title typed back", DataFormKind::ProjectTitle,
        [](QWidget* f) {
          auto* memo = static_cast<TdlgTitle*>(f)->TitleMemo();
@@ -490,6 +508,22 @@ TEST_F(DataForms, CommitBeforeACommand) {
   EXPECT_EQ(project->BellRatio, 0);
   EXPECT_TRUE(CommitDataForm(form));
   EXPECT_EQ(project->BellRatio, 10);
+}
+
+// Child windows with a fixed border: no maximise button, and the frame cannot be resized.
+TEST_F(DataForms, WindowsHaveAFixedBorder) {
+  for (DataFormKind kind : {DataFormKind::ShaftProperties, DataFormKind::ControlOptions}) {
+    QWidget* form = Open<QWidget>(kind);
+    QMdiSubWindow* sub = SubWindowOf(form);
+    EXPECT_FALSE(sub->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(sub->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(sub->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    const QSize before = form->size();
+    sub->resize(sub->size() + QSize(120, 80));
+    QApplication::processEvents();
+    EXPECT_EQ(form->size(), before);
+  }
 }
 
 // Every window is destroyed when it closes; a new one comes on the next use.
