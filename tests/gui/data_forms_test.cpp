@@ -10,10 +10,12 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -507,6 +509,44 @@ TEST_F(DataForms, CommitBeforeACommand) {
   EXPECT_EQ(messages.Messages(), QStringList{"Entry must be less than or equal to 10"});
   EXPECT_EQ(project->BellRatio, 0);
   EXPECT_TRUE(CommitDataForm(form));
+  EXPECT_EQ(project->BellRatio, 10);
+}
+
+// With the real information box (closed by a timer, as a user clicks OK): the box takes the
+// focus and the activation away and back, which must not check the entry again or loop.
+TEST_F(DataForms, RefusedDeactivationWithTheRealMessageBox) {
+  auto* form = Open<TfrmShaftpeneta>(DataFormKind::ShaftProperties);
+  auto* water = Open<TfrmWaterDepth>(DataFormKind::WaterTable);
+  MakeActive(form);
+  const TInformationBoxHook recorder = SetInformationBoxHook({});
+  QStringList shown;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown << box->text();
+      box->accept();
+    }
+  });
+  closer.start(20);
+  Type(form->Field(3), "95");
+  MakeActive(water);
+  QTest::qWait(200);
+  QApplication::processEvents();
+  EXPECT_EQ(shown, QStringList{"Entry must be less than or equal to 90"});
+  EXPECT_TRUE(IsActive(form));
+  EXPECT_EQ(project->BellAngle, 0);
+  // The offscreen platform does not give the main window back its activation after a box.
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  // Within the window, the same with a field left for the next one.
+  Type(form->Field(2), "12");
+  form->Field(3)->setFocus();
+  QTest::qWait(200);
+  EXPECT_EQ(shown.size(), 2);
+  EXPECT_EQ(shown.value(1), "Entry must be less than or equal to 10");
+  SetInformationBoxHook(recorder);
+  MakeActive(water);
+  EXPECT_EQ(project->BellAngle, 90);
   EXPECT_EQ(project->BellRatio, 10);
 }
 
