@@ -14,7 +14,6 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
   -DKAVNO_BUILD_GUI=OFF >/dev/null
 cmake --build build-fuzz --target fuzz_engine_input fuzz_plot_data fuzz_column_stream fuzz_project_file
 
-mkdir -p build-fuzz/findings
 seed() {  # seed corpus of one target
   local dir="build-fuzz/corpus/$1"; shift
   mkdir -p "$dir"
@@ -24,9 +23,13 @@ seed() {  # seed corpus of one target
 run() {
   local target="$1" corpus="$2"
   echo "== $target for ${seconds}s"
-  "build-fuzz/tests/fuzz/$target" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -artifact_prefix="build-fuzz/findings/$target-" -print_final_stats=1 2>&1 | tail -n 12
+  # A whole run of a large legal project takes seconds under the sanitizers: allow 60 s.
+  "build-fuzz/tests/fuzz/$target" "$corpus" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
+    -artifact_prefix="build-fuzz/findings/$target-" -print_final_stats=1 > "build-fuzz/$target.log" 2>&1 || true
+  tail -n 8 "build-fuzz/$target.log"
 }
+rm -rf build-fuzz/findings
+mkdir -p build-fuzz/findings
 run fuzz_engine_input "$(seed engine examples/*.kvd tests/data/echo/*.kvd tests/data/runs/*.kvd tests/data/rockruns/*.kvd)"
 run fuzz_project_file "$(seed project examples/*.kvd tests/data/echo/*.kvd)"
 run fuzz_plot_data "$(seed plot tests/data/runs/*.kvp tests/data/*.kvp)"

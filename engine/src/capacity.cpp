@@ -26,9 +26,16 @@ constexpr float kWaterPcf = 62.4f;
 constexpr float kWaterTcf = 0.0312f;
 constexpr float kConcretePcf = 150.0f;
 constexpr float kCubicFeetPerCubicYard = 27.0f;
+constexpr float kLargestDiameterFt = 100.0f;  // 30.48 m
+constexpr float kDeepestTipFt = 1000.0f;      // the per-depth arrays are sized to the profile below this
 
 // Nearest whole number, a fraction of 0.5 rounding away from zero.
 int nint(float x) { return static_cast<int>(std::lround(x)); }
+
+[[noreturn]] void throwTooDeep() {
+  throw InputError("THE SOIL PROFILE IS TOO DEEP: THE DEEPEST TIP (PROFILE BOTTOM PLUS THE IGNORED\n"
+                   "BOTTOM PORTION AND THE BELL HEIGHT) MUST LIE LESS THAN 1000 FT (304.8 M) DEEP.");
+}
 
 // Values stored per tip depth (whole feet) during the depth pass of one diameter.
 struct DepthArrays {
@@ -73,8 +80,17 @@ void CapacityRun::checkInput() const {
   if (!(in_.dstart > 0.0f)) throw InputError("THE SMALLEST SHAFT DIAMETER MUST BE GREATER THAN 0.");
   if (in_.ilrfd != 1 && !(in_.fst > 0.0f && in_.fsb > 0.0f))
     throw InputError("THE FACTORS OF SAFETY ON SIDE AND BASE RESISTANCE MUST BE GREATER THAN 0.");
-  if (!(in_.dialim - in_.dstart < 1000.0f))
-    throw InputError("THE RANGE OF SHAFT DIAMETERS IS TOO LARGE.");
+  // The program takes diameters up to 30 ft or 30 m; anything larger is a slip of the unit
+  // system and would ask for hundreds of diameters.
+  if (!(in_.dialim <= kLargestDiameterFt))
+    throw InputError("SHAFT DIAMETERS ABOVE 100 FT (30.48 M) ARE NOT ANALYSED.");
+  // The deepest tip: the profile bottom, the ignored bottom portion and the bell of the largest
+  // diameter (the bell height grows with the diameter).
+  const std::vector<float> diameters = runDiameters(in_.dstart, in_.dialim);
+  const float largestBell = shaftGeometry(diameters.back(), in_.ratio, in_.belang).bellHeight;
+  const float deepest = roundedBottom(in_.layers[static_cast<size_t>(in_.nlay)].bottom) +
+                        static_cast<float>(nint(in_.bs)) + largestBell;
+  if (!(deepest < kDeepestTipFt)) throwTooDeep();
 }
 
 void CapacityRun::run() {
@@ -139,7 +155,7 @@ void CapacityRun::analyseDiameter(float d) {
 
   // Capacity of the per-depth arrays: the deepest tip depth of the profile plus a margin.
   const float deepest = roundedBottom(layers[static_cast<size_t>(nlay)].bottom) + bs + hb;
-  if (!(deepest < 100000.0f)) throw InputError("THE SOIL PROFILE IS TOO DEEP TO BE ANALYSED.");
+  if (!(deepest < kDeepestTipFt)) throwTooDeep();
   DepthArrays arr(static_cast<size_t>(std::max(0, nint(deepest))) + 4);
   std::vector<LayerRecord> records(static_cast<size_t>(nlay) + 1);
   std::vector<DepthStep> steps;

@@ -27,6 +27,9 @@ TEST(ShaftInputCheck, RefusedShaftsStopWithAMessage) {
       {"negative ratio", 4, "3 3 -2 30 5 0 3600000", "RATIO OF BASE TO STEM DIAMETER"},
       {"factor of safety on side 0", 5, "1 60 30 0 3", "FACTORS OF SAFETY"},
       {"factor of safety on base 0", 5, "1 60 30 2 0", "FACTORS OF SAFETY"},
+      // 150 ft is a diameter in metres typed into an English project: some 300 diameters.
+      {"largest diameter above 100 ft", 4, "3 150 0 0 5 0 3600000", "SHAFT DIAMETERS ABOVE 100 FT"},
+      {"profile deeper than 1000 ft", 6, "2 1200", "THE SOIL PROFILE IS TOO DEEP"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
