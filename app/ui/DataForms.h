@@ -1,9 +1,16 @@
-// The data-entry windows of the project and the About box, as the main window uses them.
+// The data-entry windows of the project (title, shaft properties, water table, shaft length,
+// design load, factors of safety, control options) and the About box, as the main window
+// creates and hosts them.
 #pragma once
 
-#include <QWidget>
+#include <QString>
+#include <functional>
 
 #include "project/DataUnit.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
 
 namespace kavno::ui {
 
@@ -17,5 +24,28 @@ QWidget* CreateDataForm(DataFormKind kind, kavno::core::TProgramData& project, Q
 // True when the window holds no invalid entry (the main window asks before commands).
 bool DataFormIsValid(QWidget* form);
 void ShowAboutBox(QWidget* parent);
+
+// Puts a data-entry window into the main window's area as a child window with a fixed border,
+// system menu and minimise button, destroyed when closed, and shows and activates it. From
+// then on the window follows the area's activation: it loads the project when it becomes the
+// active child and stores into it when another child becomes active or it closes.
+QMdiSubWindow* AddDataFormToArea(QMdiArea* area, QWidget* form);
+
+// The deactivation step run before a command of the main window (a menu drops down, a toolbar
+// button acts): stores the fields into the project, or, when the focused field holds an
+// invalid entry, shows its message, brings the window back to the front and stores nothing.
+// Returns whether the fields were stored. Any other widget: true.
+bool CommitDataForm(QWidget* form);
+
+// After a change of the project's unit system: the shaft properties, factor of safety, shaft
+// length, design load and water table windows reload their fields (numbers and unit labels).
+// Other windows are left as they are.
+void ReloadDataFormAfterUnitChange(QWidget* form);
+
+// The main window's text-editor path, which Control Options shows and changes. Call right
+// after creating the Control Options window; without it the box starts empty and changes
+// go nowhere. Other windows ignore it.
+void ConnectTextEditorPath(QWidget* form, std::function<QString()> load,
+                           std::function<void(const QString&)> store);
 
 }  // namespace kavno::ui

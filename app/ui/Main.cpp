@@ -400,16 +400,19 @@ QMdiSubWindow* TMainForm::DataFormWindow(DataFormKind kind) const {
 }
 
 bool TMainForm::CommitChildWindows() {
+  // The active child runs its deactivation step (stores its fields, or refuses and stays in
+  // front with its message); then no other open window may hold an invalid entry.
+  if (QMdiSubWindow* active = mdi_->activeSubWindow(); active != nullptr && active->widget() != nullptr) {
+    QWidget* content = active->widget();
+    const bool stored = qobject_cast<TTableForm*>(content) != nullptr ? TableWindowIsValid(content)
+                                                                      : CommitDataForm(content);
+    if (!stored) return false;
+  }
   for (QMdiSubWindow* child : mdi_->subWindowList()) {
     QWidget* content = child->widget();
     if (content == nullptr) continue;
-    bool valid = true;
-    if (qobject_cast<TTableForm*>(content) != nullptr) {
-      valid = TableWindowIsValid(content);
-    } else {
-      for (const auto& [kind, window] : dataForms_)
-        if (window == child) valid = DataFormIsValid(content);
-    }
+    const bool valid =
+        qobject_cast<TTableForm*>(content) != nullptr ? TableWindowIsValid(content) : DataFormIsValid(content);
     if (!valid) {
       if (child->isMinimized()) child->showNormal();
       mdi_->setActiveSubWindow(child);
@@ -585,18 +588,15 @@ void TMainForm::ShowDataForm(DataFormKind kind) {
     }
     QWidget* form = CreateDataForm(kind, project_, this);
     if (form == nullptr) return;
+    if (kind == DataFormKind::ControlOptions)
+      ConnectTextEditorPath(
+          form, [this] { return settings_.TextEditor; }, [this](const QString& path) { settings_.TextEditor = path; });
     if (IsModalForm(form)) {
       std::unique_ptr<QWidget> owned(form);
       static_cast<QDialog*>(form)->exec();
       return;
     }
-    QMdiSubWindow* child = mdi_->addSubWindow(form, Qt::SubWindow | Qt::MSWindowsFixedSizeDialogHint);
-    child->setAttribute(Qt::WA_DeleteOnClose);
-    child->setWindowTitle(form->windowTitle());
-    dataForms_[kind] = child;
-    child->adjustSize();
-    child->show();
-    mdi_->setActiveSubWindow(child);
+    dataForms_[kind] = AddDataFormToArea(mdi_, form);
   });
 }
 
@@ -610,6 +610,8 @@ void TMainForm::SetUnitSystem(int system) {
     // Every stored number changes with the system: a project left unsaved must say so.
     if (system != project_.Units) project_.SetModified(true);
     project_.SetUnits(system);
+    for (QMdiSubWindow* child : mdi_->subWindowList())
+      if (child->widget() != nullptr) ReloadDataFormAfterUnitChange(child->widget());
   });
 }
 

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QProcess>
 
+#include "ui/InformationBox.h"
+
 namespace kavno::ui {
 
 QStringList OpenDialogFilters() {
@@ -25,7 +27,8 @@ SaveChangesAnswer TQtMainFormServices::AskSaveChanges(QWidget* parent) {
 }
 
 void TQtMainFormServices::ShowInformation(QWidget* parent, const QString& text) {
-  QMessageBox::information(parent, QApplication::applicationName(), text, QMessageBox::Ok);
+  // The one information box of the program (which tests can intercept).
+  kavno::ui::ShowInformation(parent, text);
 }
 
 std::optional<TOpenChoice> TQtMainFormServices::AskOpenFile(QWidget* parent, OpenFileType type) {

@@ -1,4 +1,4 @@
-// One QApplication for every GUI test, on the offscreen platform unless another is set.
+// One application object for all window tests, on the offscreen platform unless told otherwise.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -17,8 +17,15 @@
 #include <string>
 #include <vector>
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "MessageRecorder.h"
 #include "project/PropertyLines.h"
+#include "ui/DataEditWidget.h"
 #include "ui/Main.h"
+#include "ui/cPileProperties.h"
 #include "ui/ProjectCaption.h"
 #include "ui/RecentFileList.h"
 
@@ -608,6 +615,85 @@ TEST_F(MainWindowTest, HelpOpensAPresentDocument) {
   EXPECT_TRUE(services.messages.isEmpty());
   ASSERT_EQ(services.opened.size(), 1);
   EXPECT_EQ(services.opened[0].toLocalFile(), QDir(program.path()).filePath("doc/Kavno_2012.chm"));
+}
+
+// ---------------------------------------------------------------- data-entry windows
+
+// The window shown and active, so that focus moves as it does for the user.
+void ShowActive(QWidget* w) {
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
+TEST_F(MainWindowTest, CommandsCommitTheActiveDataFormFirst) {
+  testing::MessageRecorder boxes;  // the edit fields' own messages
+  const QString project = CopyExample("clay-shaft-design-length.kvd");
+  Open(project);
+  ShowActive(form.get());
+  form->ShowDataForm(DataFormKind::ShaftProperties);
+  QMdiSubWindow* window = form->DataFormWindow(DataFormKind::ShaftProperties);
+  ASSERT_NE(window, nullptr);
+  auto* shaft = qobject_cast<TfrmShaftpeneta*>(window->widget());
+  ASSERT_NE(shaft, nullptr);
+  TDataEdit* minimum = shaft->Field(0);
+
+  // Typed and not yet left: Save stores the entry first and writes it.
+  minimum->setFocus();
+  minimum->selectAll();
+  QTest::keyClicks(minimum, "2*2");
+  form->FileSave();
+  EXPECT_TRUE(boxes.Messages().isEmpty()) << boxes.Messages().join("\n").toStdString();
+  EXPECT_EQ(form->Project().MinDiameter, 4.0L);  // 2*2 ft
+  EXPECT_TRUE(ReadAll(project).section('\n', 3, 3).startsWith("4 4 ")) << ReadAll(project).toStdString();
+  EXPECT_FALSE(form->Project().IsModified());
+
+  // Above the field's limit of 30 ft: the command stops, the window stays in front with the
+  // field's message, and neither the project nor the file change.
+  minimum->setFocus();
+  minimum->selectAll();
+  QTest::keyClicks(minimum, "40");
+  const QString saved = ReadAll(project);
+  form->FileSave();
+  EXPECT_EQ(boxes.Messages(), QStringList({"Entry must be less than or equal to 30"}));
+  EXPECT_EQ(form->Project().MinDiameter, 4.0L);
+  EXPECT_EQ(ReadAll(project), saved);
+  EXPECT_EQ(form->MdiArea()->activeSubWindow(), window);
+}
+
+TEST_F(MainWindowTest, DataFormsFollowUnitsAndTheComputationMethod) {
+  testing::MessageRecorder boxes;
+  Open(CopyExample("clay-shaft-design-length.kvd"));
+  ShowActive(form.get());
+  form->ShowDataForm(DataFormKind::ShaftProperties);
+  auto* shaft = qobject_cast<TfrmShaftpeneta*>(form->DataFormWindow(DataFormKind::ShaftProperties)->widget());
+  ASSERT_NE(shaft, nullptr);
+
+  // An open window shows the converted number: 3 ft / 3.280839895 ft per m = 0.9144 m.
+  Action("SIUnits1")->trigger();
+  long double shown = 0;
+  ASSERT_TRUE(shaft->Field(0)->TryNumber(shown));
+  EXPECT_NEAR(static_cast<double>(shown), 3.0 / 3.280839895, 1e-15);  // the project's factor, to rounding
+
+  // A window already open comes to the front instead of a second one.
+  const int before = static_cast<int>(form->MdiArea()->subWindowList().size());
+  form->ShowDataForm(DataFormKind::ShaftProperties);
+  EXPECT_EQ(form->MdiArea()->subWindowList().size(), before);
+
+  // Only one of the length and load windows is on screen.
+  Action("SpecifyLength1")->trigger();
+  EXPECT_NE(form->DataFormWindow(DataFormKind::ShaftLength), nullptr);
+  Action("SpecifyLoad1")->trigger();
+  EXPECT_EQ(form->Project().ComputationMethod, core::kLoadSpecified);
+  EXPECT_NE(form->DataFormWindow(DataFormKind::DesignLoad), nullptr);
+  EXPECT_EQ(form->DataFormWindow(DataFormKind::ShaftLength), nullptr);
+  EXPECT_TRUE(boxes.Messages().isEmpty()) << boxes.Messages().join("\n").toStdString();
+
+  // New closes every child window.
+  services.answers = {SaveChangesAnswer::No};
+  form->FileNew();
+  EXPECT_EQ(form->DataFormWindow(DataFormKind::ShaftProperties), nullptr);
+  EXPECT_EQ(form->DataFormWindow(DataFormKind::DesignLoad), nullptr);
 }
 
 // ---------------------------------------------------------------- a whole session

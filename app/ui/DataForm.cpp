@@ -1,0 +1,121 @@
+#include "ui/DataForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include "ui/DataEditWidget.h"
+
+namespace kavno::ui {
+
+TDataForm::TDataForm(core::TProgramData& project, QWidget* parent) : QWidget(parent), project_(project) {
+  // The window's own record of its focused control, kept while another window is active.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now != nullptr && isAncestorOf(now)) activeControl_ = now;
+  });
+}
+
+TDataEdit* TDataForm::NewValueField(const QString& caption, const QString& unitCode, bool marksModified) {
+  auto* field = new TDataEdit(this);
+  auto* label = new QLabel(this);
+  field->SetCaption(caption);
+  field->SetUnitsString(unitCode);
+  field->SetEditLabel(label);
+  if (marksModified) connect(field, &QLineEdit::textEdited, this, [this] { MarkModified(); });
+  valueFields_.append(field);
+  return field;
+}
+
+void TDataForm::Load(TDataEdit* field, long double value) { field->SetNumber(value); }
+
+void TDataForm::Store(TDataEdit* field, long double& target) {
+  long double value = 0;
+  if (field->TryNumber(value)) target = value;
+}
+
+void TDataForm::Activate() {
+  for (TDataEdit* field : valueFields_) field->SetUnits(project_.Units);
+  LoadFields();
+}
+
+bool TDataForm::IsValid() {
+  auto* field = qobject_cast<TDataEdit*>(activeControl_.data());
+  if (field == nullptr || !valueFields_.contains(field)) return true;
+  return field->ValidityQuery();
+}
+
+bool TDataForm::Deactivate() {
+  if (ChecksOnDeactivation() && !IsValid()) {
+    BringToFront();
+    return false;
+  }
+  StoreFields();
+  return true;
+}
+
+void TDataForm::BringToFront() {
+  // Queued: the area is in the middle of activating the other window.
+  QTimer::singleShot(0, this, [this] {
+    if (area_ != nullptr && window_ != nullptr) {
+      area_->setActiveSubWindow(window_);
+    } else {
+      raise();
+      activateWindow();
+    }
+    if (activeControl_ != nullptr) activeControl_->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+void TDataForm::AttachToArea(QMdiArea* area, QMdiSubWindow* window) {
+  if (area_ == area && window_ == window) return;
+  if (area_ != nullptr) disconnect(area_, nullptr, this, nullptr);
+  area_ = area;
+  window_ = window;
+  connect(area, &QMdiArea::subWindowActivated, this, &TDataForm::AreaActivated);
+  if (area->activeSubWindow() == window && !active_) {
+    active_ = true;
+    Activate();
+  }
+}
+
+void TDataForm::AreaActivated(QMdiSubWindow* window) {
+  if (closing_) return;
+  if (window == window_) {
+    if (!active_) {
+      active_ = true;
+      Activate();
+    }
+    return;
+  }
+  // The area reports no active window while the application itself is inactive; the
+  // window is still the current one and keeps its entries.
+  if (window == nullptr && area_ != nullptr && area_->currentSubWindow() == window_) return;
+  if (!active_) return;
+  // A refused deactivation keeps the window active: bringing it back does not reload it.
+  if (Deactivate()) active_ = false;
+}
+
+void TDataForm::closeEvent(QCloseEvent* event) {
+  if (!IsValid()) {
+    event->ignore();
+    return;
+  }
+  StoreFields();
+  closing_ = true;
+  event->accept();
+}
+
+void TDataForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // Hosted by a child window of an area without AddDataFormToArea: follow that area too.
+  if (area_ == nullptr) {
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+      if (QMdiArea* area = window->mdiArea()) AttachToArea(area, window);
+    }
+  }
+}
+
+}  // namespace kavno::ui

@@ -1,0 +1,77 @@
+#include "ui/DataForms.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+#include "ui/About.h"
+#include "ui/DataForm.h"
+#include "ui/Options.h"
+#include "ui/PrintingIncrements.h"
+#include "ui/ShafLoad.h"
+#include "ui/SoilParams.h"
+#include "ui/Title.h"
+#include "ui/cPileProperties.h"
+#include "ui/shaftlength.h"
+
+namespace kavno::ui {
+
+QWidget* CreateDataForm(DataFormKind kind, kavno::core::TProgramData& project, QWidget* parent) {
+  switch (kind) {
+    case DataFormKind::ShaftProperties:
+      return new TfrmShaftpeneta(project, parent);
+    case DataFormKind::WaterTable:
+      return new TfrmWaterDepth(project, parent);
+    case DataFormKind::ShaftLength:
+      return new TfrmPenetration(project, parent);
+    case DataFormKind::DesignLoad:
+      return new TfrmDesignLoad(project, parent);
+    case DataFormKind::SafetyFactors:
+      return new TfrmSafetyFactor(project, parent);
+    case DataFormKind::ProjectTitle:
+      return new TdlgTitle(project, parent);
+    case DataFormKind::ControlOptions:
+      return new TDlgOptions(project, parent);
+  }
+  return nullptr;
+}
+
+bool DataFormIsValid(QWidget* form) {
+  auto* dataForm = qobject_cast<TDataForm*>(form);
+  return dataForm == nullptr || dataForm->IsValid();
+}
+
+void ShowAboutBox(QWidget* parent) {
+  TAboutBox box(parent);
+  box.exec();
+}
+
+QMdiSubWindow* AddDataFormToArea(QMdiArea* area, QWidget* form) {
+  // Fixed border (the form keeps a fixed size), system menu, minimise and close only.
+  const Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                Qt::WindowCloseButtonHint;
+  QMdiSubWindow* window = area->addSubWindow(form, flags);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  if (auto* dataForm = qobject_cast<TDataForm*>(form)) dataForm->AttachToArea(area, window);
+  window->show();
+  area->setActiveSubWindow(window);
+  return window;
+}
+
+bool CommitDataForm(QWidget* form) {
+  auto* dataForm = qobject_cast<TDataForm*>(form);
+  return dataForm == nullptr || dataForm->Deactivate();
+}
+
+void ReloadDataFormAfterUnitChange(QWidget* form) {
+  auto* dataForm = qobject_cast<TDataForm*>(form);
+  if (dataForm != nullptr && dataForm->ReloadsAfterUnitChange()) dataForm->Activate();
+}
+
+void ConnectTextEditorPath(QWidget* form, std::function<QString()> load,
+                           std::function<void(const QString&)> store) {
+  if (auto* options = qobject_cast<TDlgOptions*>(form)) options->SetEditorPathAccess(std::move(load), std::move(store));
+}
+
+}  // namespace kavno::ui
