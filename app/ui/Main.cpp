@@ -68,12 +68,6 @@ bool IsModalForm(QWidget* form) {
   return dialog != nullptr && dialog->isModal();
 }
 
-// The table window's answer to whether its entries may be committed.
-bool TableWindowIsValid(QWidget* window) {
-  (void)window;
-  return true;
-}
-
 }  // namespace
 
 TMainForm::TMainForm(TMainFormSetup setup, QWidget* parent)
@@ -90,7 +84,9 @@ TMainForm::TMainForm(TMainFormSetup setup, QWidget* parent)
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdi_);
   setAcceptDrops(true);
-  InstallTableWindows(tables_.Registry(), mdi_);
+  // Rejected table entries show in the same information box as every other message.
+  InstallTableWindows(tables_.Registry(), mdi_,
+                      [this](QWidget* parent, const QString& text) { services_->ShowInformation(parent, text); });
 
   CreateMenus();
   CreateToolBar();
@@ -400,24 +396,17 @@ QMdiSubWindow* TMainForm::DataFormWindow(DataFormKind kind) const {
 }
 
 bool TMainForm::CommitChildWindows() {
-  // The active child runs its deactivation step (stores its fields, or refuses and stays in
-  // front with its message); then no other open window may hold an invalid entry.
-  if (QMdiSubWindow* active = mdi_->activeSubWindow(); active != nullptr && active->widget() != nullptr) {
-    QWidget* content = active->widget();
-    const bool stored = qobject_cast<TTableForm*>(content) != nullptr ? TableWindowIsValid(content)
-                                                                      : CommitDataForm(content);
-    if (!stored) return false;
-  }
+  // The active data-entry window runs its deactivation step (stores its fields, or refuses
+  // and stays in front with its message); the table windows store the entries being typed.
+  if (QMdiSubWindow* active = mdi_->activeSubWindow(); active != nullptr && active->widget() != nullptr)
+    if (!CommitDataForm(active->widget())) return false;
+  if (!CommitTableWindows(tables_.Registry())) return false;
+  // No other open data-entry window may hold an invalid entry.
   for (QMdiSubWindow* child : mdi_->subWindowList()) {
-    QWidget* content = child->widget();
-    if (content == nullptr) continue;
-    const bool valid =
-        qobject_cast<TTableForm*>(content) != nullptr ? TableWindowIsValid(content) : DataFormIsValid(content);
-    if (!valid) {
-      if (child->isMinimized()) child->showNormal();
-      mdi_->setActiveSubWindow(child);
-      return false;
-    }
+    if (child->widget() == nullptr || DataFormIsValid(child->widget())) continue;
+    if (child->isMinimized()) child->showNormal();
+    mdi_->setActiveSubWindow(child);
+    return false;
   }
   return true;
 }
