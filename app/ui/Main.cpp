@@ -62,7 +62,7 @@ core::TFileLayout LayoutFor(OpenFileType type) {
   return type == OpenFileType::Version60 ? core::TFileLayout::Version60 : core::TFileLayout::Detect;
 }
 
-// The data-entry windows whose values the window shows as numbers in the project's units.
+// A data-entry window made as a modal dialog runs on its own; the others live in the area.
 bool IsModalForm(QWidget* form) {
   auto* dialog = qobject_cast<QDialog*>(form);
   return dialog != nullptr && dialog->isModal();
