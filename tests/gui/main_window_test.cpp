@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -579,6 +582,36 @@ TEST_F(MainWindowTest, UnreadableSettingsKeepTheEditorDefault) {
   EXPECT_EQ(form->TextEditor(), "xdg-open");  // no settings yet
 }
 
+TEST_F(MainWindowTest, DroppedFileOpensWithoutTouchingTheRecentList) {
+  const QString project = CopyExample("sand-shaft-design-load.kvd");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(project), QUrl::fromLocalFile(Example("clay-shaft-design-length.kvd"))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.get(), &drop);
+  QApplication::processEvents();  // the file opens once the drop is over
+  // The first dropped file only.
+  EXPECT_EQ(form->Project().FileName, project.toStdString());
+  EXPECT_EQ(form->RecentFiles().Count(), 0);
+  EXPECT_TRUE(services.messages.isEmpty()) << services.messages.join("\n").toStdString();
+}
+
+TEST_F(MainWindowTest, RunWithoutTheEngineLibrarySaysSo) {
+  QTemporaryDir emptyProgramFolder;
+  TMainFormSetup setup = FormSetup();
+  setup.ProgramFolder = emptyProgramFolder.path();
+  TMainForm noEngine(setup);
+  const QString project = CopyExample("clay-shaft-design-length.kvd");
+  services.openChoice = TOpenChoice{project, OpenFileType::Current};
+  noEngine.FileOpen();
+  noEngine.RunAnalysis();
+  EXPECT_EQ(services.messages, QStringList({"Attempt to initialize DLL failed"}));
+  EXPECT_FALSE(noEngine.HasPlotData());
+  EXPECT_FALSE(noEngine.findChild<QAction*>("btnAxial")->isEnabled());
+}
+
 // ---------------------------------------------------------------- text editor and help
 
 TEST_F(MainWindowTest, TextEditorStartsWithTheFileAndReportsAFailure) {
@@ -694,6 +727,26 @@ TEST_F(MainWindowTest, DataFormsFollowUnitsAndTheComputationMethod) {
   form->FileNew();
   EXPECT_EQ(form->DataFormWindow(DataFormKind::ShaftProperties), nullptr);
   EXPECT_EQ(form->DataFormWindow(DataFormKind::DesignLoad), nullptr);
+}
+
+TEST_F(MainWindowTest, WindowMenuListsTheChildWindows) {
+  const QList<QAction*> fixed = Menu("Window1")->actions();
+  ASSERT_EQ(fixed.size(), 3);  // Cascade, Arrange Icons, separator
+  Drop("Window1");
+  EXPECT_FALSE(fixed[2]->isVisible());
+  EXPECT_EQ(Menu("Window1")->actions().size(), 3);
+
+  form->ShowDataForm(DataFormKind::WaterTable);
+  form->ShowDataForm(DataFormKind::ProjectTitle);
+  Drop("Window1");
+  EXPECT_TRUE(fixed[2]->isVisible());
+  QStringList captions;
+  for (QAction* a : Menu("Window1")->actions().mid(3)) captions << a->text();
+  EXPECT_EQ(captions, QStringList({"Water Table", "Project Title"}));
+
+  // Choosing an item brings that window to the front.
+  Menu("Window1")->actions()[3]->trigger();
+  EXPECT_EQ(form->MdiArea()->activeSubWindow(), form->DataFormWindow(DataFormKind::WaterTable));
 }
 
 // ---------------------------------------------------------------- a whole session
