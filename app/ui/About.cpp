@@ -66,7 +66,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
       "A program for analyzing the axial capacity and short-term settlement of drilled shafts under axial loading.",
       this);
   comments_->setWordWrap(true);
-  comments_->setFixedWidth(330);
+  comments_->setFixedWidth(400);
 
   ipAddress_ = new QLabel(this);
   todaysDate_ = new QLabel(this);

@@ -57,8 +57,12 @@ bool TDataForm::Deactivate() {
 }
 
 void TDataForm::BringToFront() {
-  // Queued: the area is in the middle of activating the other window.
+  // Queued: the area is in the middle of activating the other window. Until then, further
+  // reports of that activation (the area repeats it when the focus moves in) are the same
+  // deactivation and are not checked again.
+  returning_ = true;
   QTimer::singleShot(0, this, [this] {
+    returning_ = false;
     if (area_ != nullptr && window_ != nullptr) {
       area_->setActiveSubWindow(window_);
     } else {
@@ -93,7 +97,7 @@ void TDataForm::AreaActivated(QMdiSubWindow* window) {
   // The area reports no active window while the application itself is inactive; the
   // window is still the current one and keeps its entries.
   if (window == nullptr && area_ != nullptr && area_->currentSubWindow() == window_) return;
-  if (!active_) return;
+  if (!active_ || returning_) return;
   // A refused deactivation keeps the window active: bringing it back does not reload it.
   if (Deactivate()) active_ = false;
 }

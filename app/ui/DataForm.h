@@ -74,6 +74,7 @@ class TDataForm : public QWidget {
   QPointer<QMdiSubWindow> window_;
   bool active_ = false;
   bool closing_ = false;
+  bool returning_ = false;  // a refused deactivation is bringing the window back
 };
 
 }  // namespace kavno::ui

@@ -71,6 +71,8 @@ void TLoadingTypeForm::LoadFields() {
 void TLoadingTypeForm::StoreFields() {
   Store(value_, Value());
   if (Value() > 0) OtherValue() = 0;
+  const int loadingType = Project().LoadingType;
+  const long double reduction = Project().UpliftReduction;
   if (optCyclic_->isChecked()) {
     Project().LoadingType = core::kUplift;
     Store(deRCYCL_, Project().UpliftReduction);
@@ -78,6 +80,10 @@ void TLoadingTypeForm::StoreFields() {
     Project().LoadingType = core::kCompression;
     Project().UpliftReduction = 1.0L;
   }
+  // Typing in the reduction field does not mark the project modified, but a loading type or
+  // factor that differs from the project's is a change the file must get: without the flag,
+  // closing the program would drop it without asking.
+  if (Project().LoadingType != loadingType || Project().UpliftReduction != reduction) MarkModified();
 }
 
 }  // namespace kavno::ui

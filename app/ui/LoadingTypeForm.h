@@ -2,7 +2,8 @@
 // field for the project, and the group "Type of Loading" with Compression and Uplift and the
 // reduction factor for uplift loading, which is enabled only while Uplift is selected.
 // Storing a value above zero clears the other of the two (length or load); storing
-// Compression resets the reduction factor to 1.
+// Compression resets the reduction factor to 1. Typing the value marks the project modified;
+// the loading type and the reduction factor mark it only when a stored one differs.
 #pragma once
 
 #include "ui/DataForm.h"

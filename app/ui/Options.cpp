@@ -91,8 +91,13 @@ void TDlgOptions::LoadFields() {
 
 void TDlgOptions::StoreFields() {
   if (storeEditorPath_) storeEditorPath_(edtWord_->text());
+  const long double increment = Project().OutputIncrement;
+  const int sandTipOption = Project().SandTipOption;
   Store(outputIncrement_, Project().OutputIncrement);
   Project().SandTipOption = linearTip_->isChecked() ? 1 : 0;
+  // The increment and the sand tip rule are saved with the project: a stored change marks it
+  // modified so that it is not lost on closing. The editor path is the program's setting.
+  if (Project().OutputIncrement != increment || Project().SandTipOption != sandTipOption) MarkModified();
 }
 
 }  // namespace kavno::ui

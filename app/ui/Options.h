@@ -1,6 +1,7 @@
 // The Control Options window: the depth increment of the output, the rule for end bearing in
-// sands, and the text editor the program opens its text files with. Its changes do not mark
-// the project modified; it checks its focused field only when it closes.
+// sands, and the text editor the program opens its text files with. Typing does not mark the
+// project modified, storing a changed increment or rule does; it checks its focused field
+// only when it closes.
 #pragma once
 
 #include <QString>

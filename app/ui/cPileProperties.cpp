@@ -65,16 +65,16 @@ TfrmShaftpeneta::TfrmShaftpeneta(core::TProgramData& project, QWidget* parent) :
   grid->setVerticalSpacing(4);
   int row = 0;
   for (int i = 0; i < kFieldCount; ++i) {
-    const PropertyField& spec = kPropertyFields[i];
-    TDataEdit* field = NewValueField(QString::fromUtf8(spec.caption), QString::fromUtf8(spec.unitCode), true);
-    field->SetMaxVal(spec.maxVal);
+    const PropertyField& property = kPropertyFields[i];
+    TDataEdit* field = NewValueField(QString::fromUtf8(property.caption), QString::fromUtf8(property.unitCode), true);
+    field->SetMaxVal(property.maxVal);
     field->setFixedWidth(120);
-    field->setToolTip(spec.hint);
-    field->EditLabel()->setToolTip(spec.hint);
+    field->setToolTip(property.hint);
+    field->EditLabel()->setToolTip(property.hint);
     fields_[static_cast<std::size_t>(i)] = field;
     grid->addWidget(field->EditLabel(), row, 0);
     grid->addWidget(field, row, 1);
-    if (*spec.note != '\0') grid->addWidget(new QLabel(spec.note, this), row, 2);
+    if (*property.note != '\0') grid->addWidget(new QLabel(property.note, this), row, 2);
     ++row;
   }
   grid->setColumnStretch(2, 1);
