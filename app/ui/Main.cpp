@@ -97,9 +97,11 @@ TMainForm::TMainForm(TMainFormSetup setup, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-  // Table windows belong to the tables; close them while both still exist.
+  // Child windows refer to the project and the tables: they go while both still exist (the
+  // base class would delete them only after the members are gone).
   tables_.CloseWindows();
   tables_.Registry().OpenWindow = nullptr;
+  for (QMdiSubWindow* child : mdi_->subWindowList()) delete child;
 }
 
 // ---------------------------------------------------------------- menus and toolbar

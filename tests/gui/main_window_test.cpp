@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QDropEvent>
@@ -28,7 +29,11 @@
 #include "project/PropertyLines.h"
 #include "ui/DataEditWidget.h"
 #include "ui/Main.h"
+#include "ui/Options.h"
+#include "ui/SoilParams.h"
+#include "ui/Title.h"
 #include "ui/cPileProperties.h"
+#include "ui/shaftlength.h"
 #include "ui/ProjectCaption.h"
 #include "ui/RecentFileList.h"
 
@@ -751,21 +756,54 @@ TEST_F(MainWindowTest, WindowMenuListsTheChildWindows) {
 
 // ---------------------------------------------------------------- a whole session
 
-// A two-layer clay profile entered through the project model, saved, analysed with the engine
-// library and read back.
+// Types over a field's text, as the user does (the field keeps the focus).
+void TypeInto(QLineEdit* field, const QString& text) {
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, text);
+}
+
+// The content of an open data-entry window.
+template <class Form>
+Form* OpenForm(TMainForm& form, DataFormKind kind) {
+  QMdiSubWindow* window = form.DataFormWindow(kind);
+  return window == nullptr ? nullptr : qobject_cast<Form*>(window->widget());
+}
+
+// A new project typed into the data-entry windows, with a two-layer clay profile entered
+// through the project model (the soil-layer table window is another's), saved, analysed with
+// the engine library and read back.
 TEST_F(MainWindowTest, WholeSessionNewProfileSaveRunReopen) {
+  testing::MessageRecorder boxes;  // the edit fields' own messages
+  ShowActive(form.get());
   form->FileNew();
-  core::TProgramData& p = form->Project();
-  p.Title = "Session clay shaft";
-  p.MinDiameter = 3;
-  p.MaxDiameter = 4;
-  p.UpperExclusionZone = 5;
-  p.LowerExclusionZone = 3;
-  p.ShaftModulus = 3600000;
-  p.WaterTableDepth = 10;
-  p.ShaftLength = 30;
-  p.OutputIncrement = 5;
-  p.SetModified(true);
+
+  Action("Title1")->trigger();
+  auto* title = OpenForm<TdlgTitle>(*form, DataFormKind::ProjectTitle);
+  ASSERT_NE(title, nullptr);
+  TypeInto(title->TitleMemo(), "Session clay shaft");
+
+  Action("ShaftProperties1")->trigger();  // the title window stores as it loses the front
+  auto* shaft = OpenForm<TfrmShaftpeneta>(*form, DataFormKind::ShaftProperties);
+  ASSERT_NE(shaft, nullptr);
+  const char* const shaftEntries[] = {"3", "4", "0", "0", "5", "3", "3600000"};
+  for (int i = 0; i < TfrmShaftpeneta::kFieldCount; ++i) TypeInto(shaft->Field(i), shaftEntries[i]);
+
+  Action("WaterTable1")->trigger();
+  auto* water = OpenForm<TfrmWaterDepth>(*form, DataFormKind::WaterTable);
+  ASSERT_NE(water, nullptr);
+  TypeInto(water->DepthField(), "10");
+
+  Action("SpecifyLength1")->trigger();
+  auto* length = OpenForm<TfrmPenetration>(*form, DataFormKind::ShaftLength);
+  ASSERT_NE(length, nullptr);
+  TypeInto(length->ValueField(), "30");
+
+  Action("ControlOptions1")->trigger();
+  auto* options = OpenForm<TDlgOptions>(*form, DataFormKind::ControlOptions);
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->EdtWord()->text(), "xdg-open");  // the main window's editor
+  TypeInto(options->OutputIncrementField(), "5");
 
   core::TGridTable& layers = form->Tables().LayerTable();
   layers.SetRowCount(2);
@@ -785,10 +823,15 @@ TEST_F(MainWindowTest, WholeSessionNewProfileSaveRunReopen) {
     }
   }
 
-  // Run on a project never saved: Save As first.
+  // Run on a project never saved: the open window stores first, then Save As.
   const QString path = dir.filePath("session.kvd");
   services.saveChoice = path;
   RunEngine();
+  EXPECT_TRUE(boxes.Messages().isEmpty()) << boxes.Messages().join("\n").toStdString();
+  core::TProgramData& p = form->Project();
+  EXPECT_EQ(p.Title, "Session clay shaft");
+  EXPECT_EQ(p.OutputIncrement, 5.0L);
+  EXPECT_EQ(p.ShaftLength, 30.0L);
   EXPECT_EQ(services.saveTitles, QStringList({"Save NewKavno As"}));
   ASSERT_EQ(services.messages, QStringList({kCompleted}));
   EXPECT_EQ(form->windowTitle(), "KAVNO 2012.7.12 - Session");
