@@ -35,7 +35,6 @@ std::optional<TOpenChoice> TQtMainFormServices::AskOpenFile(QWidget* parent, Ope
   QFileDialog dialog(parent, QStringLiteral("Open"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setOption(QFileDialog::ReadOnly, false);
   dialog.setDefaultSuffix(QStringLiteral("kvd"));
   const QStringList filters = OpenDialogFilters();
   dialog.setNameFilters(filters);

@@ -581,10 +581,20 @@ TEST_F(MainWindowTest, StartOpensTheNamedProjectAppendingTheExtension) {
   EXPECT_TRUE(services.messages.isEmpty());
 }
 
-TEST_F(MainWindowTest, UnreadableSettingsKeepTheEditorDefault) {
-  EXPECT_EQ(form->TextEditor(), "xdg-open");
+TEST_F(MainWindowTest, AnEmptyEditorValueKeepsTheDefaultEditor) {
   form->Start();
   EXPECT_EQ(form->TextEditor(), "xdg-open");  // no settings yet
+  {
+    QSettings s(settingsFile, QSettings::IniFormat);
+    s.setValue("2012.7.12/Word Processor", "");
+    s.setValue("2012.7.12/File1", "/p/one.kvd");
+    s.setValue("2012.7.12/File3", "/p/three.kvd");
+  }
+  TMainForm next(FormSetup());
+  next.Start();
+  EXPECT_EQ(next.TextEditor(), "xdg-open");
+  EXPECT_EQ(next.RecentFiles().Count(), 2);  // the non-empty entries
+  EXPECT_EQ(next.RecentFiles().Entry(2), "/p/three.kvd");
 }
 
 TEST_F(MainWindowTest, DroppedFileOpensWithoutTouchingTheRecentList) {
