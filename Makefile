@@ -17,13 +17,19 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Analyses an example project in a scratch copy and shows where the report is.
+# With a display: starts the program on a scratch copy of an example project. Without one:
+# analyses that copy with the command-line runner and shows where the report is.
 run: build
 	@mkdir -p $(BUILD)/run
 	@cp examples/*.kvd $(BUILD)/run/
-	@cd $(BUILD)/run && ../bin/kavno-calc $(notdir $(EXAMPLE)); \
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  echo "Starting $(BUILD)/bin/kavno on $(BUILD)/run/$(notdir $(EXAMPLE))"; \
+	  exec $(BUILD)/bin/kavno $(BUILD)/run/$(notdir $(EXAMPLE)); \
+	fi; \
+	cd $(BUILD)/run && ../bin/kavno-calc $(notdir $(EXAMPLE)); \
 	  status=$$?; \
-	  echo; echo "Report:    $(abspath $(BUILD))/run/$(basename $(notdir $(EXAMPLE))).kvo"; \
+	  echo; echo "No display: analysed with the command-line runner."; \
+	  echo "Report:    $(abspath $(BUILD))/run/$(basename $(notdir $(EXAMPLE))).kvo"; \
 	  echo "Run notes: $(abspath $(BUILD))/run/$(basename $(notdir $(EXAMPLE))).kvr"; \
 	  echo "Plot data: $(abspath $(BUILD))/run/$(basename $(notdir $(EXAMPLE))).kvp"; \
 	  exit $$status

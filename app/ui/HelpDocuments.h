@@ -1,0 +1,26 @@
+// The help documents and the release page the Help menu opens.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace kavno::ui {
+
+enum class HelpDocument { Contents, UsersManual, TechnicalManual };
+
+// File name of a help document in the program's documentation folder.
+QString HelpDocumentFileName(HelpDocument document);
+
+// The documentation folder of a program whose file lies in `programFolder`: "doc" beside the
+// program file when it exists (a build tree), otherwise ../share/doc/kavno (an installation).
+QString DocumentationFolder(const QString& programFolder);
+
+// "The document ... was not found." naming the full path looked for.
+QString MissingDocumentMessage(const QString& path);
+
+// The release page with the product, version and release date as its query.
+QUrl UpdatePageUrl();
+inline constexpr const char* kUpdatePageAddress = "https://www.tarmel.com/kavno/releases";
+inline constexpr const char* kUpdateQuery = "KAVNO;2012.7.12;05/27/15";
+
+}  // namespace kavno::ui

@@ -1,0 +1,678 @@
+#include "ui/Main.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QToolBar>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "project/NamesFile.h"
+#include "project/units.h"
+#include "table/InOutError.h"
+#include "table/forms/TableForm.h"
+#include "ui/ProjectCaption.h"
+#include "ui/ToolbarIcons.h"
+
+namespace kavno::ui {
+
+namespace core = kavno::core;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWindowMenuLimit = 50;  // child windows listed in the Window menu
+
+// Menu captions show '&' as an accelerator mark; a path shows its own.
+QString EscapeAmpersands(QString text) { return text.replace('&', QStringLiteral("&&")); }
+
+// Messages of the core break lines with a carriage return.
+QString MessageText(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace('\r', '\n');
+  return s;
+}
+
+// Throws the system's message when the file cannot be opened for reading.
+void CheckReadable(const QString& path) {
+  errno = 0;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(QFile::encodeName(path).constData(), "rb"),
+                                                         &std::fclose);
+  if (!file) throw core::EInOutError(std::system_category().message(errno != 0 ? errno : ENOENT));
+}
+
+core::TFileLayout LayoutFor(OpenFileType type) {
+  // The current rules also recognise a "6.0" file by its line 3, so that such a file opened
+  // under the wrong type is read correctly instead of with values from the wrong places.
+  return type == OpenFileType::Version60 ? core::TFileLayout::Version60 : core::TFileLayout::Detect;
+}
+
+// A data-entry window made as a modal dialog runs on its own; the others live in the area.
+bool IsModalForm(QWidget* form) {
+  auto* dialog = qobject_cast<QDialog*>(form);
+  return dialog != nullptr && dialog->isModal();
+}
+
+}  // namespace
+
+TMainForm::TMainForm(TMainFormSetup setup, QWidget* parent)
+    : QMainWindow(parent),
+      setup_(std::move(setup)),
+      services_(setup_.Services != nullptr ? setup_.Services : &qtServices_),
+      programFolder_(setup_.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : setup_.ProgramFolder),
+      project_(tables_),
+      run_(*this, graphs_, fs::path(programFolder_.toStdString())) {
+  setObjectName(QStringLiteral("MainForm"));
+  mdi_ = new QMdiArea(this);
+  mdi_->setObjectName(QStringLiteral("ClientArea"));
+  mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(mdi_);
+  setAcceptDrops(true);
+  // Rejected table entries show in the same information box as every other message.
+  InstallTableWindows(tables_.Registry(), mdi_,
+                      [this](QWidget* parent, const QString& text) { services_->ShowInformation(parent, text); });
+
+  CreateMenus();
+  CreateToolBar();
+  SetPlotDataFlag(false);
+  project_ = core::TProgramData::CreateNew(tables_);
+  UpdateCaption();
+  resize(900, 640);
+}
+
+TMainForm::~TMainForm() {
+  // Child windows refer to the project and the tables: they go while both still exist (the
+  // base class would delete them only after the members are gone).
+  tables_.CloseWindows();
+  tables_.Registry().OpenWindow = nullptr;
+  for (QMdiSubWindow* child : mdi_->subWindowList()) delete child;
+}
+
+// ---------------------------------------------------------------- menus and toolbar
+
+QAction* TMainForm::AddAction(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler) {
+  auto* action = new QAction(caption, this);
+  action->setObjectName(name);
+  if (handler) connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+  if (menu != nullptr) menu->addAction(action);
+  return action;
+}
+
+void TMainForm::CreateMenus() {
+  QMenuBar* bar = menuBar();
+
+  fileMenu_ = bar->addMenu(QStringLiteral("&File"));
+  fileMenu_->setObjectName(QStringLiteral("File1"));
+  AddAction(fileMenu_, "New1", "&New", [this] { FileNew(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  AddAction(fileMenu_, "Open1", "&Open...", [this] { FileOpen(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  AddAction(fileMenu_, "Save1", "&Save", [this] { FileSave(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  AddAction(fileMenu_, "SaveAs1", "Save &As...", [this] { FileSaveAs(); });
+  fileMenu_->addSeparator();
+  for (int k = 1; k <= TRecentFileList::kSize; ++k) {
+    recentActions_[k - 1] = AddAction(fileMenu_, QStringLiteral("RecentFile%1").arg(k), {}, [this, k] { OpenRecentFile(k); });
+    recentActions_[k - 1]->setVisible(false);
+  }
+  recentSeparator_ = fileMenu_->addSeparator();
+  AddAction(fileMenu_, "Exit1", "E&xit", [this] { close(); });
+  connect(fileMenu_, &QMenu::aboutToShow, this, [this] {
+    CommitChildWindows();
+    UpdateFileMenu();
+  });
+
+  dataMenu_ = bar->addMenu(QStringLiteral("Da&ta"));
+  dataMenu_->setObjectName(QStringLiteral("Data1"));
+  AddAction(dataMenu_, "Title1", "&Title", [this] { ShowDataForm(DataFormKind::ProjectTitle); });
+  QMenu* units = dataMenu_->addMenu(QStringLiteral("&Units"));
+  auto* unitGroup = new QActionGroup(this);
+  unitActions_[0] = AddAction(units, "EnglishUnits1", "&English Units (lbs, in)", [this] { SetUnitSystem(core::kEnglishUnits); });
+  unitActions_[1] = AddAction(units, "SIUnits1", "&SI Units (kN, m)", [this] { SetUnitSystem(core::kSIUnits); });
+  QMenu* design = dataMenu_->addMenu(QStringLiteral("Design Method (ASD or LRFD)"));
+  auto* designGroup = new QActionGroup(this);
+  designMethodActions_[0] = AddAction(design, "ASD1", "ASD (Allowable Stress Design)", [this] { SetDesignMethod(core::kAsd); });
+  designMethodActions_[1] =
+      AddAction(design, "LRFD1", "LRFD (Load Resistance Factor Design)", [this] { SetDesignMethod(core::kLrfd); });
+  AddAction(dataMenu_, "ShaftProperties1", "&Drilled-Shaft Properties", [this] { ShowDataForm(DataFormKind::ShaftProperties); });
+  AddAction(dataMenu_, "SoilLayerData1", "Soil &Layer Data", [this] { ShowLayerTable(); });
+  safetyFactorAction_ = AddAction(dataMenu_, "FactorOfSafety1", "&Factor of Safety (Allowable Stress Design)",
+                                  [this] { ShowDataForm(DataFormKind::SafetyFactors); });
+  QMenu* methods = dataMenu_->addMenu(QStringLiteral("&Computation Methods"));
+  auto* methodGroup = new QActionGroup(this);
+  computationMethodActions_[0] = AddAction(methods, "SpecifyLength1", "Specify the shaft length",
+                                           [this] { SetComputationMethod(core::kLengthSpecified); });
+  computationMethodActions_[1] = AddAction(methods, "SpecifyLoad1", "Specify the design load",
+                                           [this] { SetComputationMethod(core::kLoadSpecified); });
+  AddAction(dataMenu_, "WaterTable1", "&Water Table", [this] { ShowDataForm(DataFormKind::WaterTable); });
+  dataMenu_->addSeparator();
+  AddAction(dataMenu_, "ControlOptions1", "Control &Options...", [this] { ShowDataForm(DataFormKind::ControlOptions); });
+  for (auto [group, actions] : {std::pair{unitGroup, unitActions_}, std::pair{designGroup, designMethodActions_},
+                                std::pair{methodGroup, computationMethodActions_}}) {
+    for (int i = 0; i < 2; ++i) {
+      actions[i]->setCheckable(true);
+      group->addAction(actions[i]);
+    }
+  }
+  connect(dataMenu_, &QMenu::aboutToShow, this, [this] {
+    CommitChildWindows();
+    UpdateDataMenu();
+  });
+
+  computationMenu_ = bar->addMenu(QStringLiteral("&Computation"));
+  computationMenu_->setObjectName(QStringLiteral("Computation1"));
+  AddAction(computationMenu_, "RunAnalysis1", "&Run Analysis", [this] { RunAnalysis(); });
+  editInputAction_ = AddAction(computationMenu_, "EditInput1", "Edit I&nput Text",
+                               [this] { EditTextFile(QString::fromStdString(project_.FileName)); });
+  editNotesAction_ =
+      AddAction(computationMenu_, "EditNotes1", "Edit &Processor-Run Notes", [this] { EditTextFile(RunFile(".kvr")); });
+  editOutputAction_ = AddAction(computationMenu_, "EditOutput1", "Edit &Output Text", [this] { EditTextFile(RunFile(".kvo")); });
+  AddAction(computationMenu_, "ViewElevation1", "&View Shaft Elevation", [this] { ShowElevation(); });
+  connect(computationMenu_, &QMenu::aboutToShow, this, [this] {
+    CommitChildWindows();
+    UpdateComputationMenu();
+  });
+
+  graphicsMenu_ = bar->addMenu(QStringLiteral("&Graphics"));
+  graphicsMenu_->setObjectName(QStringLiteral("Graphics1"));
+  struct GraphItem {
+    GraphIndex graph;
+    const char* name;
+    const char* caption;
+  };
+  const GraphItem items[] = {
+      {kGraphSkin, "pltSkin1", "Ultimate &Skin Friction vs Depth"},
+      {kGraphTip, "pltTip1", "Ultimate &Tip Resistance vs Depth"},
+      {kGraphTotal, "pltTotal1", "Ultimate Total &Capacity vs Depth"},
+      {kGraphFactoredSkin, "FSpltSkin1", "ASD/LRFD Skin Friction vs Depth "},
+      {kGraphFactoredTip, "FSpltTip1", "ASD/LRFD Tip Resistance vs Depth "},
+      {kGraphFactoredTotal, "FSpltTotal1", "ASD/LRFD Total Capacity vs Depth"},
+      {kGraphCombine, "pltCombine1", "C&ombined Plots vs Depth (ultimate)"},
+      {kGraphCombineFactored, "pltCombineD1", "Combined Plots vs Depth (ASD/LRFD)"},
+      {kGraphAxial, "pltAxial1", "Axial Load vs Settlement (averaged)"},
+      {kGraphUpper, "pltUpper1", "Axial Load vs Settlement (upper bound)"},
+      {kGraphLower, "pltLower1", "Axial Load vs Settlement (lower bound)"},
+      {kGraphCombinedSettle, "pltCombinedSettle1", "Combined Plots of Load vs Settlement"},
+  };
+  for (const GraphItem& item : items) {
+    if (item.graph == kGraphFactoredSkin || item.graph == kGraphCombine || item.graph == kGraphAxial)
+      graphicsMenu_->addSeparator();
+    const int which = item.graph;
+    graphActions_[which] = AddAction(graphicsMenu_, item.name, item.caption, [this, which] { ShowGraph(which); });
+  }
+  connect(graphicsMenu_, &QMenu::aboutToShow, this, [this] { UpdateGraphicsMenu(); });
+
+  windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
+  windowMenu_->setObjectName(QStringLiteral("Window1"));
+  AddAction(windowMenu_, "Cascade1", "&Cascade", [this] { mdi_->cascadeSubWindows(); });
+  AddAction(windowMenu_, "ArrangeIcons1", "&Arrange Icons", [this] { ArrangeIcons(); });
+  windowSeparator_ = windowMenu_->addSeparator();
+  connect(windowMenu_, &QMenu::aboutToShow, this, [this] { UpdateWindowMenu(); });
+
+  helpMenu_ = bar->addMenu(QStringLiteral("&Help"));
+  helpMenu_->setObjectName(QStringLiteral("Help1"));
+  AddAction(helpMenu_, "Contents1", "&Contents", [this] { OpenHelpDocument(HelpDocument::Contents); });
+  AddAction(helpMenu_, "UsersManual1", "&User's Manual", [this] { OpenHelpDocument(HelpDocument::UsersManual); });
+  AddAction(helpMenu_, "TechnicalManual1", "&Technical Manual", [this] { OpenHelpDocument(HelpDocument::TechnicalManual); });
+  helpMenu_->addSeparator();
+  AddAction(helpMenu_, "About1", "&About...", [this] { Guarded([this] { ShowAboutBox(this); }); });
+  AddAction(helpMenu_, "CheckForUpdates1", "&Check for Updates", [this] { CheckForUpdates(); });
+  connect(helpMenu_, &QMenu::aboutToShow, this, [this] { CommitChildWindows(); });
+}
+
+void TMainForm::CreateToolBar() {
+  toolBar_ = addToolBar(QStringLiteral("Toolbar"));
+  toolBar_->setObjectName(QStringLiteral("ToolBar1"));
+  toolBar_->setMovable(false);
+  toolBar_->setIconSize(QSize(24, 24));
+  struct Button {
+    ToolbarButton icon;
+    const char* name;
+    const char* tip;
+    std::function<void()> handler;
+  };
+  const Button buttons[] = {
+      {ToolbarButton::NewFile, "btnNew", "New File", [this] { FileNew(); }},
+      {ToolbarButton::OpenFile, "btnOpen", "Open File", [this] { FileOpen(); }},
+      {ToolbarButton::SaveFile, "btnSave", "Save File", [this] { FileSave(); }},
+      {ToolbarButton::RunData, "btnRun", "Run Data File", [this] { RunAnalysis(); }},
+      {ToolbarButton::SoilLayers, "btnSoilLayers", "Soil layer Data", [this] { ShowLayerTable(); }},
+      {ToolbarButton::ViewOutput, "btnViewOutput", "View Output", [this] { EditTextFile(RunFile(".kvo")); }},
+      {ToolbarButton::SoilProfile, "btnSoilProfile", "View Soil Profile", [this] { ShowElevation(); }},
+      {ToolbarButton::CombinedUltimate, "btnCombine", "Combined Plot (Ultimate)", [this] { ShowGraph(kGraphCombine); }},
+      {ToolbarButton::CombinedFactored, "btnCombineD", "Combined Plot (LRFD/ASD)",
+       [this] { ShowGraph(kGraphCombineFactored); }},
+      {ToolbarButton::LoadSettlement, "btnAxial", "Load vs. Settlement", [this] { ShowGraph(kGraphAxial); }},
+  };
+  int graphButton = 0;
+  for (const Button& b : buttons) {
+    QAction* action = AddAction(nullptr, b.name, b.tip, b.handler);
+    action->setIcon(ToolbarIcon(b.icon));
+    action->setToolTip(b.tip);
+    toolBar_->addAction(action);
+    if (b.icon == ToolbarButton::SaveFile || b.icon == ToolbarButton::RunData || b.icon == ToolbarButton::SoilProfile)
+      toolBar_->addSeparator();
+    if (b.icon >= ToolbarButton::CombinedUltimate) graphButtons_[graphButton++] = action;
+  }
+}
+
+void TMainForm::UpdateFileMenu() {
+  const TRecentFileList& recent = settings_.RecentFiles;
+  const int count = recent.Count();
+  const std::string folder = QDir::currentPath().toStdString();
+  for (int k = 1; k <= TRecentFileList::kSize; ++k) {
+    QAction* action = recentActions_[k - 1];
+    action->setVisible(k <= count);
+    if (k <= count) action->setText(EscapeAmpersands(QString::fromStdString(recent.MenuCaption(k, folder))));
+  }
+  recentSeparator_->setVisible(count > 0);
+}
+
+void TMainForm::UpdateDataMenu() {
+  safetyFactorAction_->setEnabled(project_.DesignMethod == core::kAsd);
+  unitActions_[0]->setChecked(project_.Units == core::kEnglishUnits);
+  unitActions_[1]->setChecked(project_.Units == core::kSIUnits);
+  designMethodActions_[0]->setChecked(project_.DesignMethod == core::kAsd);
+  designMethodActions_[1]->setChecked(project_.DesignMethod == core::kLrfd);
+  computationMethodActions_[0]->setChecked(project_.ComputationMethod == core::kLengthSpecified);
+  computationMethodActions_[1]->setChecked(project_.ComputationMethod == core::kLoadSpecified);
+}
+
+void TMainForm::UpdateComputationMenu() {
+  editInputAction_->setEnabled(QFileInfo::exists(QString::fromStdString(project_.FileName)));
+  editNotesAction_->setEnabled(QFileInfo::exists(RunFile(".kvr")));
+  editOutputAction_->setEnabled(QFileInfo::exists(RunFile(".kvo")));
+}
+
+void TMainForm::UpdateGraphicsMenu() {
+  const bool enabled = hasPlotData_ && PlotDataFileExists();
+  for (QAction* action : graphActions_) action->setEnabled(enabled);
+  if (project_.SettlementCurves == 0)
+    for (const int g : {kGraphUpper, kGraphLower, kGraphCombinedSettle}) graphActions_[g]->setEnabled(false);
+}
+
+void TMainForm::UpdateWindowMenu() {
+  // Items after the separator are the child windows of the last time the menu opened.
+  const QList<QAction*> all = windowMenu_->actions();
+  for (qsizetype i = all.indexOf(windowSeparator_) + 1; i < all.size(); ++i) {
+    windowMenu_->removeAction(all[i]);
+    all[i]->deleteLater();
+  }
+  const QList<QMdiSubWindow*> children = mdi_->subWindowList();
+  windowSeparator_->setVisible(!children.isEmpty());
+  for (int i = 0; i < children.size() && i < kWindowMenuLimit; ++i) {
+    QMdiSubWindow* child = children[i];
+    QAction* action = windowMenu_->addAction(EscapeAmpersands(child->windowTitle()));
+    action->setCheckable(true);
+    action->setChecked(child == mdi_->activeSubWindow());
+    connect(action, &QAction::triggered, this, [this, child = QPointer<QMdiSubWindow>(child)] {
+      if (!child) return;
+      if (child->isMinimized()) child->showNormal();
+      mdi_->setActiveSubWindow(child);
+    });
+  }
+}
+
+void TMainForm::ArrangeIcons() {
+  // Minimised windows line up along the bottom of the client area, left to right.
+  int x = 0;
+  for (QMdiSubWindow* child : mdi_->subWindowList()) {
+    if (!child->isMinimized()) continue;
+    child->move(x, mdi_->viewport()->height() - child->height());
+    x += child->width();
+  }
+}
+
+// ---------------------------------------------------------------- helpers
+
+void TMainForm::Guarded(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const std::exception& e) {
+    ShowMessage(MessageText(e.what()));
+  }
+}
+
+void TMainForm::ShowMessage(const QString& text) { services_->ShowInformation(this, text); }
+
+void TMainForm::ShowInformation(const std::string& text) { ShowMessage(MessageText(text)); }
+
+void TMainForm::BeginBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+void TMainForm::EndBusy() { QApplication::restoreOverrideCursor(); }
+
+void TMainForm::SetPlotDataFlag(bool hasPlotData) {
+  hasPlotData_ = hasPlotData;
+  for (QAction* button : graphButtons_) button->setEnabled(hasPlotData);
+}
+
+PlotProjectInfo TMainForm::PlotProject() {
+  PlotProjectInfo info;
+  info.Units = project_.Units;
+  info.DesignMethod = project_.DesignMethod;
+  info.LoadingType = project_.LoadingType;
+  info.MinDiameter = project_.MinDiameter;
+  info.SideSafetyFactor = project_.SideSafetyFactor;
+  info.BaseSafetyFactor = project_.BaseSafetyFactor;
+  info.CurrentFormat = project_.CurrentFormat;
+  const core::TGridTable& layers = tables_.LayerTable();
+  for (int row = 0; row < layers.RowCount(); ++row)
+    info.Layers.push_back({layers.Cell(core::kSoilTypeColumn, row).AsInteger(),
+                           layers.Cell(core::kLayerDepthColumn, row).AsFloat()});
+  return info;
+}
+
+QString TMainForm::RunFile(const char* extension) const {
+  return QString::fromStdString(fs::path(project_.FileName).replace_extension(extension).string());
+}
+
+bool TMainForm::PlotDataFileExists() const { return QFileInfo::exists(RunFile(".kvp")); }
+
+void TMainForm::UpdateCaption() { setWindowTitle(QString::fromStdString(MainWindowCaption(project_.FileName))); }
+
+void TMainForm::ShowDesignMethodColumns() { tables_.ShowDesignMethod(project_.DesignMethod == core::kLrfd); }
+
+void TMainForm::CloseChildWindows() {
+  mdi_->closeAllSubWindows();
+  tables_.CloseWindows();
+}
+
+QMdiSubWindow* TMainForm::DataFormWindow(DataFormKind kind) const {
+  const auto it = dataForms_.find(kind);
+  // A closed window is hidden at once and deleted a little later.
+  if (it == dataForms_.end() || it->second.isNull() || it->second->isHidden()) return nullptr;
+  return it->second;
+}
+
+bool TMainForm::CommitChildWindows() {
+  // The active data-entry window runs its deactivation step (stores its fields, or refuses
+  // and stays in front with its message); the table windows store the entries being typed.
+  if (QMdiSubWindow* active = mdi_->activeSubWindow(); active != nullptr && active->widget() != nullptr)
+    if (!CommitDataForm(active->widget())) return false;
+  if (!CommitTableWindows(tables_.Registry())) return false;
+  // No other open data-entry window may hold an invalid entry.
+  for (QMdiSubWindow* child : mdi_->subWindowList()) {
+    if (child->widget() == nullptr || DataFormIsValid(child->widget())) continue;
+    if (child->isMinimized()) child->showNormal();
+    mdi_->setActiveSubWindow(child);
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------- start-up and shut-down
+
+void TMainForm::Start(const QString& argument) {
+  settings_.Read(setup_.Settings);
+  Guarded([&] {
+    QString path = argument;
+    if (!path.isEmpty() && !QFileInfo(path).fileName().contains('.')) path += QStringLiteral(".kvd");
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+      OpenProjectFile(path, core::TFileLayout::Detect, false);
+    } else {
+      // A project named on the command line that does not exist starts a new one, silently.
+      project_ = core::TProgramData::CreateNew(tables_);
+      SetPlotDataFlag(false);
+    }
+  });
+  UpdateCaption();
+  ShowDesignMethodColumns();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  bool mayClose = false;
+  Guarded([&] { mayClose = CommitChildWindows() && SaveChangesAllowProceeding(); });
+  if (!mayClose) {
+    event->ignore();
+    return;
+  }
+  settings_.Write(setup_.Settings);
+  CloseChildWindows();
+  event->accept();
+}
+
+// ---------------------------------------------------------------- file commands
+
+bool TMainForm::SaveChangesAllowProceeding() {
+  if (!project_.IsModified()) return true;
+  switch (services_->AskSaveChanges(this)) {
+    case SaveChangesAnswer::Cancel:
+      return false;
+    case SaveChangesAnswer::No:
+      return true;
+    case SaveChangesAnswer::Yes:
+      break;
+  }
+  // A failed save throws: the command stops and the project stays modified.
+  SaveProject();
+  return project_.FileName != core::kNewProjectFileName && !project_.IsModified();
+}
+
+void TMainForm::SaveProject() {
+  if (project_.FileName == core::kNewProjectFileName)
+    SaveAs();
+  else
+    project_.SaveToFile();
+}
+
+void TMainForm::SaveAs() {
+  // The graphs belong to the old name, whatever the user chooses.
+  struct PlotDataReset {
+    TMainForm& form;
+    ~PlotDataReset() { form.SetPlotDataFlag(false); }
+  } reset{*this};
+  const QString title = QStringLiteral("Save %1 As").arg(QString::fromStdString(ProjectDisplayName(project_.FileName)));
+  const std::optional<QString> chosen = services_->AskSaveFile(this, title, QString::fromStdString(project_.FileName));
+  if (!chosen) return;
+  project_.FileName = QFileInfo(*chosen).absoluteFilePath().toStdString();
+  UpdateCaption();
+  project_.SaveToFile();
+}
+
+void TMainForm::FileNew() {
+  Guarded([this] {
+    if (!CommitChildWindows()) return;
+    if (SaveChangesAllowProceeding()) {
+      CloseChildWindows();
+      project_ = core::TProgramData::CreateNew(tables_);
+    }
+    // Also when the question was cancelled: the graphs no longer count as this project's.
+    SetPlotDataFlag(false);
+    ShowDesignMethodColumns();
+    UpdateCaption();
+  });
+}
+
+void TMainForm::FileOpen() {
+  Guarded([this] {
+    if (!CommitChildWindows() || !SaveChangesAllowProceeding()) return;
+    const std::optional<TOpenChoice> choice = services_->AskOpenFile(this, openType_);
+    if (!choice) return;
+    openType_ = choice->Type;
+    OpenProjectFile(choice->Path, LayoutFor(openType_), true);
+  });
+}
+
+void TMainForm::FileSave() {
+  Guarded([this] {
+    if (CommitChildWindows()) SaveProject();
+  });
+}
+
+void TMainForm::FileSaveAs() {
+  Guarded([this] {
+    if (CommitChildWindows()) SaveAs();
+  });
+}
+
+void TMainForm::OpenRecentFile(int k) {
+  Guarded([this, k] {
+    const std::string path = settings_.RecentFiles.Entry(k - 1);
+    if (path.empty() || !CommitChildWindows() || !SaveChangesAllowProceeding()) return;
+    OpenProjectFile(QString::fromStdString(path), LayoutFor(openType_), true);
+  });
+}
+
+void TMainForm::OpenDroppedFile(const QString& path) {
+  Guarded([&] {
+    if (!CommitChildWindows() || !SaveChangesAllowProceeding()) return;
+    OpenProjectFile(path, core::TFileLayout::Detect, false);
+  });
+}
+
+void TMainForm::OpenProjectFile(const QString& path, core::TFileLayout layout, bool remember) {
+  // A file that cannot be opened at all changes nothing: the current project stays.
+  CheckReadable(path);
+  const QFileInfo file(path);
+  const QString fullPath = file.absoluteFilePath();
+  CloseChildWindows();
+  QDir::setCurrent(file.absolutePath());
+  core::TProjectReadResult read = core::TProgramData::CreateFromFile(tables_, fullPath.toStdString(), layout);
+  project_ = read.Project;
+  UpdateCaption();
+  ReadPlotDataQuietly();
+  if (remember && settings_.RecentFiles.MoveToTop(fullPath.toStdString())) settings_.Write(setup_.Settings);
+  ShowDesignMethodColumns();
+  // A damaged file: what was read stays, shown as opened, with the reader's message.
+  if (read.Error) ShowMessage(MessageText(*read.Error));
+}
+
+void TMainForm::ReadPlotDataQuietly() {
+  SetPlotDataFlag(false);
+  const QString plot = RunFile(".kvp");
+  if (!QFileInfo::exists(plot)) return;
+  const PlotReadResult read = ReadPlotData(plot.toStdString(), PlotProject(), graphs_);
+  if (read.ok) project_.SettlementCurves = read.settlementCurves;
+  SetPlotDataFlag(read.ok);
+}
+
+// ---------------------------------------------------------------- run
+
+void TMainForm::RunAnalysis() {
+  Guarded([this] {
+    if (CommitChildWindows()) run_.Run();
+  });
+}
+
+// ---------------------------------------------------------------- data
+
+void TMainForm::ShowDataForm(DataFormKind kind) {
+  Guarded([this, kind] {
+    if (QMdiSubWindow* open = DataFormWindow(kind)) {
+      if (open->isMinimized()) open->showNormal();
+      open->show();
+      mdi_->setActiveSubWindow(open);
+      return;
+    }
+    QWidget* form = CreateDataForm(kind, project_, this);
+    if (form == nullptr) return;
+    if (kind == DataFormKind::ControlOptions)
+      ConnectTextEditorPath(
+          form, [this] { return settings_.TextEditor; }, [this](const QString& path) { settings_.TextEditor = path; });
+    if (IsModalForm(form)) {
+      std::unique_ptr<QWidget> owned(form);
+      static_cast<QDialog*>(form)->exec();
+      return;
+    }
+    dataForms_[kind] = AddDataFormToArea(mdi_, form);
+  });
+}
+
+void TMainForm::ShowLayerTable() {
+  Guarded([this] { tables_.LayerTable().ShowTable(); });
+}
+
+void TMainForm::SetUnitSystem(int system) {
+  Guarded([this, system] {
+    if (!CommitChildWindows()) return;
+    // Every stored number changes with the system: a project left unsaved must say so.
+    if (system != project_.Units) project_.SetModified(true);
+    project_.SetUnits(system);
+    for (QMdiSubWindow* child : mdi_->subWindowList())
+      if (child->widget() != nullptr) ReloadDataFormAfterUnitChange(child->widget());
+  });
+}
+
+void TMainForm::SetDesignMethod(int method) {
+  Guarded([this, method] {
+    if (!CommitChildWindows()) return;
+    if (method != project_.DesignMethod) project_.SetModified(true);
+    project_.SetDesignMethod(method);
+  });
+}
+
+void TMainForm::SetComputationMethod(int method) {
+  Guarded([this, method] {
+    if (!CommitChildWindows()) return;
+    project_.SetComputationMethod(method);
+    // Only one of the two windows is on screen.
+    const bool length = method == core::kLengthSpecified;
+    if (QMdiSubWindow* other = DataFormWindow(length ? DataFormKind::DesignLoad : DataFormKind::ShaftLength)) other->close();
+    ShowDataForm(length ? DataFormKind::ShaftLength : DataFormKind::DesignLoad);
+  });
+}
+
+// ---------------------------------------------------------------- text editor, help, graphs
+
+void TMainForm::EditTextFile(const QString& path) {
+  Guarded([this, &path] {
+    if (!services_->StartProgram(settings_.TextEditor, {path}))
+      ShowMessage(QStringLiteral("An error occurred in running the Word Processor"));
+  });
+}
+
+void TMainForm::OpenHelpDocument(HelpDocument document) {
+  Guarded([this, document] {
+    CommitChildWindows();
+    const QString path = QDir(DocumentationFolder(programFolder_)).filePath(HelpDocumentFileName(document));
+    if (!QFileInfo::exists(path)) {
+      ShowMessage(MissingDocumentMessage(path));
+      return;
+    }
+    if (!services_->OpenUrl(QUrl::fromLocalFile(path)))
+      ShowMessage(QStringLiteral("No program could open the document \"%1\".").arg(QDir::toNativeSeparators(path)));
+  });
+}
+
+void TMainForm::CheckForUpdates() {
+  Guarded([this] {
+    const QUrl url = UpdatePageUrl();
+    if (!services_->OpenUrl(url))
+      ShowMessage(QStringLiteral("The web browser could not be started for %1").arg(url.toString()));
+  });
+}
+
+void TMainForm::ShowGraph(int which) { (void)which; }
+
+void TMainForm::ShowElevation() {}
+
+// ---------------------------------------------------------------- dropped files
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+  const QMimeData* data = event->mimeData();
+  if (data->hasUrls() && !data->urls().isEmpty() && data->urls().front().isLocalFile()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+  event->acceptProposedAction();
+  // Opened after the drop has finished, so that the file manager is not held by questions.
+  const QString path = urls.front().toLocalFile();
+  QMetaObject::invokeMethod(this, [this, path] { OpenDroppedFile(path); }, Qt::QueuedConnection);
+}
+
+}  // namespace kavno::ui

@@ -1,0 +1,176 @@
+// The main window: a multiple-document frame holding the current project, the soil-layer
+// tables and the result graphs, with the menus, the toolbar, the file commands and recent
+// files, the analysis run, the text editor and the help documents.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "plot/PlotGraphs.h"
+#include "project/AnalysisRun.h"
+#include "project/DataUnit.h"
+#include "project/SoilLayerTables.h"
+#include "ui/DataForms.h"
+#include "ui/HelpDocuments.h"
+#include "ui/MainFormServices.h"
+#include "ui/ProgramSettings.h"
+
+class QAction;
+class QActionGroup;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+namespace kavno::ui {
+
+// The graphs ShowGraph shows, in the order of TPlotGraphs::All().
+enum GraphIndex : int {
+  kGraphSkin, kGraphTip, kGraphTotal,
+  kGraphFactoredSkin, kGraphFactoredTip, kGraphFactoredTotal,
+  kGraphAxial, kGraphUpper, kGraphLower,
+  kGraphCombine, kGraphCombineFactored, kGraphCombinedSettle,
+  kGraphCount,
+};
+
+struct TMainFormSetup {
+  IMainFormServices* Services = nullptr;  // nullptr: the Qt dialogs and the desktop
+  TSettingsStore Settings;                // default: the user's native store
+  QString ProgramFolder;                  // empty: the folder of the program file
+};
+
+class TMainForm : public QMainWindow, private IAnalysisRunHost {
+  Q_OBJECT
+  // The text editor, for the Control Options window.
+  Q_PROPERTY(QString textEditor READ TextEditor WRITE SetTextEditor)
+
+ public:
+  explicit TMainForm(TMainFormSetup setup = {}, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // Reads the settings, then opens the project `argument` names (".kvd" appended when the
+  // file name has no full stop) or, when there is none or it does not exist, a new project.
+  void Start(const QString& argument = {});
+
+  // ---- commands (each shows its failures in an information box) ----
+  void FileNew();
+  void FileOpen();
+  void FileSave();
+  void FileSaveAs();
+  void OpenRecentFile(int k);  // 1 to 10
+  void OpenDroppedFile(const QString& path);
+  void RunAnalysis();
+  void ShowDataForm(DataFormKind kind);
+  void ShowLayerTable();
+  void SetUnitSystem(int system);
+  void SetDesignMethod(int method);
+  void SetComputationMethod(int method);
+  void EditTextFile(const QString& path);
+  void OpenHelpDocument(HelpDocument document);
+  void CheckForUpdates();
+  // Shows one of the result graphs (GraphIndex) in its window.
+  void ShowGraph(int which);
+  // Shows the elevation drawing of the shaft in the soil profile.
+  void ShowElevation();
+
+  // ---- state ----
+  kavno::core::TProgramData& Project() { return project_; }
+  kavno::core::TSoilLayerTables& Tables() { return tables_; }
+  TPlotGraphs& Graphs() { return graphs_; }
+  bool HasPlotData() const { return hasPlotData_; }
+  const TRecentFileList& RecentFiles() const { return settings_.RecentFiles; }
+  QString TextEditor() const { return settings_.TextEditor; }
+  void SetTextEditor(const QString& editor) { settings_.TextEditor = editor; }
+  QMdiArea* MdiArea() const { return mdi_; }
+  // The open data-entry window of this kind, or nullptr.
+  QMdiSubWindow* DataFormWindow(DataFormKind kind) const;
+
+  // Asks every open data-entry and table window whether its entries are valid; the first
+  // invalid one comes to the front and the answer is false.
+  bool CommitChildWindows();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  // IAnalysisRunHost
+  void SaveProject() override;
+  std::string ProjectFileName() override { return project_.FileName; }
+  PlotProjectInfo PlotProject() override;
+  void SetSettlementCurves(int curves) override { project_.SettlementCurves = curves; }
+  void SetPlotDataFlag(bool hasPlotData) override;
+  void ShowInformation(const std::string& text) override;
+  void BeginBusy() override;
+  void EndBusy() override;
+
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBar();
+  QAction* AddAction(QMenu* menu, const QString& name, const QString& caption, std::function<void()> handler);
+
+  // Runs a command, showing any failure in an information box.
+  void Guarded(const std::function<void()>& command);
+  void ShowMessage(const QString& text);
+
+  // The save-changes question: true when the command may go on.
+  bool SaveChangesAllowProceeding();
+  void SaveAs();
+  // Closes every child window, reads the file into a new project and its plot data.
+  void OpenProjectFile(const QString& path, kavno::core::TFileLayout layout, bool remember);
+  void ReadPlotDataQuietly();
+  void CloseChildWindows();
+  void UpdateCaption();
+  void ShowDesignMethodColumns();
+  bool PlotDataFileExists() const;
+  QString RunFile(const char* extension) const;
+
+  void UpdateFileMenu();
+  void UpdateDataMenu();
+  void UpdateComputationMenu();
+  void UpdateGraphicsMenu();
+  void UpdateWindowMenu();
+  void ArrangeIcons();
+
+  TMainFormSetup setup_;
+  TQtMainFormServices qtServices_;
+  IMainFormServices* services_;
+  QString programFolder_;
+
+  kavno::core::TSoilLayerTables tables_;
+  kavno::core::TProgramData project_;
+  TPlotGraphs graphs_;
+  AnalysisRun run_;
+  TProgramSettings settings_;
+  bool hasPlotData_ = false;
+  OpenFileType openType_ = OpenFileType::Current;
+
+  QMdiArea* mdi_ = nullptr;
+  std::map<DataFormKind, QPointer<QMdiSubWindow>> dataForms_;
+
+  QMenu* fileMenu_ = nullptr;
+  QMenu* dataMenu_ = nullptr;
+  QMenu* computationMenu_ = nullptr;
+  QMenu* graphicsMenu_ = nullptr;
+  QMenu* windowMenu_ = nullptr;
+  QMenu* helpMenu_ = nullptr;
+  QAction* recentActions_[TRecentFileList::kSize] = {};
+  QAction* recentSeparator_ = nullptr;
+  QAction* unitActions_[2] = {};
+  QAction* designMethodActions_[2] = {};     // ASD, LRFD
+  QAction* computationMethodActions_[2] = {};  // length, load
+  QAction* safetyFactorAction_ = nullptr;
+  QAction* editInputAction_ = nullptr;
+  QAction* editNotesAction_ = nullptr;
+  QAction* editOutputAction_ = nullptr;
+  QAction* graphActions_[kGraphCount] = {};
+  QAction* windowSeparator_ = nullptr;
+  QToolBar* toolBar_ = nullptr;
+  QAction* graphButtons_[3] = {};  // Combined Plot (Ultimate), (LRFD/ASD), Load vs. Settlement
+};
+
+}  // namespace kavno::ui

@@ -1,0 +1,888 @@
+// The main window: recent files, caption, menu enabling, the save-changes question, opening
+// damaged and missing files, the text editor and help commands, start-up and shut-down, and
+// one whole session through the real engine library.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "MessageRecorder.h"
+#include "project/PropertyLines.h"
+#include "ui/DataEditWidget.h"
+#include "ui/Main.h"
+#include "ui/Options.h"
+#include "ui/SoilParams.h"
+#include "ui/Title.h"
+#include "ui/cPileProperties.h"
+#include "ui/shaftlength.h"
+#include "ui/ProjectCaption.h"
+#include "ui/RecentFileList.h"
+
+// Readable QString values in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace kavno::ui {
+namespace {
+
+namespace core = kavno::core;
+
+const char* const kCompleted = "Computations are completed.\nPlease, check output file for results or error messages.";
+
+// Answers the window's questions from a script and records what it shows and starts.
+class ScriptedServices : public IMainFormServices {
+ public:
+  SaveChangesAnswer AskSaveChanges(QWidget*) override {
+    ++questions;
+    if (answers.empty()) return SaveChangesAnswer::Cancel;
+    const SaveChangesAnswer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  void ShowInformation(QWidget*, const QString& text) override { messages.push_back(text); }
+  std::optional<TOpenChoice> AskOpenFile(QWidget*, OpenFileType type) override {
+    offeredOpenType = type;
+    return openChoice;
+  }
+  std::optional<QString> AskSaveFile(QWidget*, const QString& title, const QString& fileName) override {
+    saveTitles.push_back(title);
+    saveOffered = fileName;
+    return saveChoice;
+  }
+  bool StartProgram(const QString& program, const QStringList& arguments) override {
+    started.push_back(program + " | " + arguments.join(" | "));
+    return startWorks;
+  }
+  bool OpenUrl(const QUrl& url) override {
+    opened.push_back(url);
+    return true;
+  }
+
+  std::deque<SaveChangesAnswer> answers;
+  int questions = 0;
+  QStringList messages;
+  std::optional<TOpenChoice> openChoice;
+  OpenFileType offeredOpenType = OpenFileType::AllFiles;
+  std::optional<QString> saveChoice;
+  QStringList saveTitles;
+  QString saveOffered;
+  QStringList started;
+  bool startWorks = true;
+  std::vector<QUrl> opened;
+};
+
+QString ReadAll(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromLatin1(f.readAll());
+}
+
+void WriteFile(const QString& path, const QString& text) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(text.toLatin1());
+}
+
+QString Example(const char* name) { return QDir(KAVNO_EXAMPLES).filePath(name); }
+
+// A main window on a settings file of its own, answering through ScriptedServices, with the
+// engine library of this build in its program folder.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    savedFolder = QDir::currentPath();
+    settingsFile = dir.filePath("settings.ini");
+    form = std::make_unique<TMainForm>(FormSetup());
+  }
+  void TearDown() override {
+    form.reset();
+    QDir::setCurrent(savedFolder);
+  }
+  TMainFormSetup FormSetup() {
+    TMainFormSetup setup;
+    setup.Services = &services;
+    setup.Settings = TSettingsStore(settingsFile);
+    setup.ProgramFolder = QFileInfo(KAVNO_ENGINE_LIBRARY).absolutePath();
+    return setup;
+  }
+  // A copy of an example in the test folder.
+  QString CopyExample(const char* name, const QString& as = {}) {
+    const QString target = dir.filePath(as.isEmpty() ? QString(name) : as);
+    QFile::remove(target);
+    EXPECT_TRUE(QFile::copy(Example(name), target));
+    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+  }
+  void Open(const QString& path, OpenFileType type = OpenFileType::Current) {
+    services.openChoice = TOpenChoice{path, type};
+    form->FileOpen();
+  }
+  QAction* Action(const char* name) {
+    QAction* a = form->findChild<QAction*>(name);
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+  }
+  QMenu* Menu(const char* name) { return form->findChild<QMenu*>(name); }
+  void Drop(const char* menu) { emit Menu(menu)->aboutToShow(); }
+  QStringList StoredRecentFiles() {
+    QSettings s(settingsFile, QSettings::IniFormat);
+    s.beginGroup("2012.7.12");
+    QStringList out;
+    for (int k = 1; k <= 10; ++k) out << s.value(QStringLiteral("File%1").arg(k)).toString();
+    return out;
+  }
+  // Analyses the open project with the engine and answers nothing else.
+  void RunEngine() {
+    services.messages.clear();
+    form->RunAnalysis();
+  }
+
+  QTemporaryDir dir;
+  QString savedFolder;
+  QString settingsFile;
+  ScriptedServices services;
+  std::unique_ptr<TMainForm> form;
+};
+
+// ---------------------------------------------------------------- recent files
+
+struct MoveCase {
+  const char* name;
+  std::vector<std::string> before;
+  std::string path;
+  bool changed;
+  std::vector<std::string> after;
+};
+
+class RecentFileMoveTest : public ::testing::TestWithParam<MoveCase> {};
+
+std::vector<std::string> Numbered(int first, int last) {
+  std::vector<std::string> out;
+  for (int i = first; i <= last; ++i) out.push_back("/p/f" + std::to_string(i) + ".kvd");
+  return out;
+}
+
+TEST_P(RecentFileMoveTest, MovesThePathToTheTop) {
+  const MoveCase& c = GetParam();
+  TRecentFileList list;
+  for (std::size_t i = 0; i < c.before.size(); ++i) list.SetEntry(static_cast<int>(i), c.before[i]);
+  EXPECT_EQ(list.MoveToTop(c.path), c.changed);
+  std::vector<std::string> after;
+  for (int i = 0; i < TRecentFileList::kSize; ++i)
+    if (!list.Entry(i).empty()) after.push_back(list.Entry(i));
+  EXPECT_EQ(after, c.after);
+  EXPECT_EQ(list.Count(), static_cast<int>(c.after.size()));
+}
+
+std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecentFileMoveTest,
+    ::testing::Values(
+        MoveCase{"AlreadyFirst", Numbered(1, 10), "/p/f1.kvd", false, Numbered(1, 10)},
+        MoveCase{"FromPlaceFive", Numbered(1, 10), "/p/f5.kvd", true,
+                 Concat(Concat({"/p/f5.kvd"}, Numbered(1, 4)), Numbered(6, 10))},
+        MoveCase{"FromPlaceTen", Numbered(1, 10), "/p/f10.kvd", true, Concat({"/p/f10.kvd"}, Numbered(1, 9))},
+        MoveCase{"NewIntoFullListDropsTheTenth", Numbered(1, 10), "/p/new.kvd", true,
+                 Concat({"/p/new.kvd"}, Numbered(1, 9))},
+        MoveCase{"NewIntoShortList", Numbered(1, 3), "/p/new.kvd", true, Concat({"/p/new.kvd"}, Numbered(1, 3))},
+        MoveCase{"IntoEmptyList", {}, "/p/a.kvd", true, {"/p/a.kvd"}},
+        // Paths compare as exact text: another spelling of the same file is another entry.
+        MoveCase{"ExactTextOnly", Numbered(1, 2), "/p/F1.kvd", true, Concat({"/p/F1.kvd"}, Numbered(1, 2))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RecentFileCaption, FileInTheCurrentFolderShowsByNameAlone) {
+  TRecentFileList list;
+  list.SetEntry(0, "/work/jobs/pier.kvd");
+  list.SetEntry(1, "/work/other/pier.kvd");
+  list.SetEntry(2, "/work/jobsX/pier.kvd");
+  EXPECT_EQ(list.MenuCaption(1, "/work/jobs"), "1 pier.kvd");
+  EXPECT_EQ(list.MenuCaption(2, "/work/jobs"), "2 /work/other/pier.kvd");
+  // A folder whose name merely begins like the current one is elsewhere.
+  EXPECT_EQ(list.MenuCaption(3, "/work/jobs"), "3 /work/jobsX/pier.kvd");
+}
+
+TEST_F(MainWindowTest, OpeningFilesKeepsTheRecentListInTheMenuAndTheSettings) {
+  QStringList paths;
+  for (int i = 1; i <= 11; ++i) paths << CopyExample("clay-shaft-design-length.kvd", QStringLiteral("job%1.kvd").arg(i));
+  for (const QString& p : paths) Open(p);
+  EXPECT_TRUE(services.messages.isEmpty()) << services.messages.join("\n").toStdString();
+
+  // Eleven distinct files: the oldest is gone, the newest first.
+  QStringList expected;
+  for (int i = 11; i >= 2; --i) expected << paths[i - 1];
+  EXPECT_EQ(StoredRecentFiles(), expected);
+
+  // The files lie in the current folder (Open moved there): the menu shows names alone.
+  Drop("File1");
+  EXPECT_EQ(Action("RecentFile1")->text(), "1 job11.kvd");
+  EXPECT_EQ(Action("RecentFile10")->text(), "10 job2.kvd");
+  EXPECT_TRUE(Action("RecentFile10")->isVisible());
+
+  // Reopening the first entry changes neither the list nor the stored settings.
+  const QString before = ReadAll(settingsFile);
+  form->OpenRecentFile(1);
+  EXPECT_EQ(ReadAll(settingsFile), before);
+
+  // Reopening the fifth puts it first; the others above it move down one.
+  form->OpenRecentFile(5);
+  EXPECT_EQ(StoredRecentFiles().mid(0, 6),
+            QStringList({paths[6], paths[10], paths[9], paths[8], paths[7], paths[5]}));
+}
+
+TEST_F(MainWindowTest, RecentListHidesUnusedItemsAndItsSeparator) {
+  Drop("File1");
+  for (int k = 1; k <= 10; ++k) EXPECT_FALSE(Action(QStringLiteral("RecentFile%1").arg(k).toLatin1())->isVisible());
+  // The separator under the list: the action just before "Exit".
+  const QList<QAction*> items = Menu("File1")->actions();
+  const auto exit = items.indexOf(Action("Exit1"));
+  ASSERT_GT(exit, 0);
+  EXPECT_TRUE(items[exit - 1]->isSeparator());
+  EXPECT_FALSE(items[exit - 1]->isVisible());
+
+  const QString elsewhere = CopyExample("sand-shaft-design-load.kvd");
+  Open(elsewhere);
+  ASSERT_TRUE(QDir(dir.path()).mkdir("other"));
+  QDir::setCurrent(dir.filePath("other"));
+  Drop("File1");
+  EXPECT_TRUE(items[exit - 1]->isVisible());
+  EXPECT_EQ(Action("RecentFile1")->text(), "1 " + elsewhere);
+  EXPECT_FALSE(Action("RecentFile2")->isVisible());
+}
+
+// ---------------------------------------------------------------- caption
+
+struct CaptionCase {
+  const char* fileName;
+  const char* displayName;
+};
+
+class CaptionTest : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(CaptionTest, DisplayName) {
+  EXPECT_EQ(ProjectDisplayName(GetParam().fileName), GetParam().displayName);
+  EXPECT_EQ(MainWindowCaption(GetParam().fileName), std::string("KAVNO 2012.7.12 - ") + GetParam().displayName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CaptionTest,
+                         ::testing::Values(CaptionCase{"NewKavno.kvd", "NewKavno"},
+                                           CaptionCase{"/home/eng/jobs/pier.kvd", "Pier"},
+                                           CaptionCase{"/home/eng/jobs/pier.KVD", "Pier"},
+                                           // Everything from the first full stop goes.
+                                           CaptionCase{"/home/eng/jobs/pier.rev2.kvd", "Pier"},
+                                           // Another extension stays.
+                                           CaptionCase{"/home/eng/jobs/pier.txt", "Pier.txt"},
+                                           // The folder's full stops do not count.
+                                           CaptionCase{"/home/eng.v1/pier", "Pier"},
+                                           // A one-character name keeps its case.
+                                           CaptionCase{"/p/a.kvd", "a"}, CaptionCase{"/p/Ab.kvd", "Ab"}));
+
+TEST_F(MainWindowTest, CaptionFollowsTheProject) {
+  EXPECT_EQ(form->windowTitle(), "KAVNO 2012.7.12 - NewKavno");
+  Open(CopyExample("clay-shaft-design-length.kvd", "my job.kvd"));
+  EXPECT_EQ(form->windowTitle(), "KAVNO 2012.7.12 - My job");
+  services.saveChoice = dir.filePath("renamed.kvd");
+  form->FileSaveAs();
+  EXPECT_EQ(form->windowTitle(), "KAVNO 2012.7.12 - Renamed");
+  EXPECT_EQ(services.saveTitles, QStringList({"Save My job As"}));
+}
+
+// ---------------------------------------------------------------- menu enabling
+
+TEST_F(MainWindowTest, FactorOfSafetyAndMethodMarksFollowTheDesignMethod) {
+  Drop("Data1");
+  EXPECT_TRUE(Action("FactorOfSafety1")->isEnabled());
+  EXPECT_TRUE(Action("ASD1")->isChecked());
+  EXPECT_FALSE(Action("LRFD1")->isChecked());
+  EXPECT_TRUE(Action("EnglishUnits1")->isChecked());
+  EXPECT_TRUE(Action("SpecifyLength1")->isChecked());
+
+  Action("LRFD1")->trigger();
+  Drop("Data1");
+  EXPECT_EQ(form->Project().DesignMethod, core::kLrfd);
+  EXPECT_FALSE(Action("FactorOfSafety1")->isEnabled());
+  EXPECT_TRUE(Action("LRFD1")->isChecked());
+  EXPECT_FALSE(Action("ASD1")->isChecked());
+  EXPECT_TRUE(form->Tables().LayerTable().Column(core::kLrfdSideColumn).Visible());
+  // A change the file would carry: closing must ask.
+  EXPECT_TRUE(form->Project().IsModified());
+
+  Action("SIUnits1")->trigger();
+  Drop("Data1");
+  EXPECT_TRUE(Action("SIUnits1")->isChecked());
+  EXPECT_FALSE(Action("EnglishUnits1")->isChecked());
+
+  Action("ASD1")->trigger();
+  Drop("Data1");
+  EXPECT_TRUE(Action("FactorOfSafety1")->isEnabled());
+  EXPECT_FALSE(form->Tables().LayerTable().Column(core::kLrfdSideColumn).Visible());
+}
+
+TEST_F(MainWindowTest, ComputationItemsFollowTheFilesOnDisk) {
+  Drop("Computation1");
+  EXPECT_FALSE(Action("EditInput1")->isEnabled());  // never saved
+  EXPECT_FALSE(Action("EditNotes1")->isEnabled());
+  EXPECT_FALSE(Action("EditOutput1")->isEnabled());
+
+  const QString project = CopyExample("clay-shaft-design-length.kvd");
+  Open(project);
+  WriteFile(dir.filePath("clay-shaft-design-length.kvo"), "report\n");
+  Drop("Computation1");
+  EXPECT_TRUE(Action("EditInput1")->isEnabled());
+  EXPECT_FALSE(Action("EditNotes1")->isEnabled());
+  EXPECT_TRUE(Action("EditOutput1")->isEnabled());
+}
+
+// The graph items and buttons with and without plot data: one engine run gives the data.
+TEST_F(MainWindowTest, GraphCommandsFollowThePlotData) {
+  const char* const graphItems[] = {"pltSkin1",    "pltTip1",    "pltTotal1", "FSpltSkin1",
+                                    "FSpltTip1",   "FSpltTotal1", "pltCombine1", "pltCombineD1",
+                                    "pltAxial1",   "pltUpper1",  "pltLower1", "pltCombinedSettle1"};
+  const char* const buttons[] = {"btnCombine", "btnCombineD", "btnAxial"};
+  auto expectGraphs = [&](bool items, bool settlementBounds, bool buttonsOn, const char* when) {
+    SCOPED_TRACE(when);
+    Drop("Graphics1");
+    for (const char* name : graphItems) {
+      const std::string n = name;
+      const bool bound = n == "pltUpper1" || n == "pltLower1" || n == "pltCombinedSettle1";
+      EXPECT_EQ(Action(name)->isEnabled(), bound ? settlementBounds : items) << name;
+    }
+    for (const char* name : buttons) EXPECT_EQ(Action(name)->isEnabled(), buttonsOn) << name;
+  };
+
+  expectGraphs(false, false, false, "new project");
+  const QString project = CopyExample("clay-shaft-design-length.kvd");
+  Open(project);
+  expectGraphs(false, false, false, "opened without plot data");
+
+  RunEngine();
+  ASSERT_EQ(services.messages, QStringList({kCompleted}));
+  ASSERT_TRUE(form->HasPlotData());
+  ASSERT_GT(form->Project().SettlementCurves, 0);  // a clay tip: t-z curves with bounds
+  expectGraphs(true, true, true, "after a run");
+
+  // Rock in the profile: no upper- and lower-bound settlement curves.
+  form->Project().SettlementCurves = 0;
+  expectGraphs(true, false, true, "no settlement bounds");
+  form->Project().SettlementCurves = 3;
+
+  // Opening the project again reads its plot data without a word.
+  services.messages.clear();
+  Open(project);
+  EXPECT_TRUE(services.messages.isEmpty());
+  expectGraphs(true, true, true, "reopened with plot data");
+
+  // The plot data file went away: the items go, the buttons follow the flag alone.
+  QFile::remove(dir.filePath("clay-shaft-design-length.kvp"));
+  expectGraphs(false, false, true, "plot data file removed");
+
+  Open(project);
+  expectGraphs(false, false, false, "reopened without plot data");
+  RunEngine();
+  services.saveChoice = std::nullopt;
+  form->FileSaveAs();  // cancelled, yet the graphs no longer count as this project's
+  expectGraphs(false, false, false, "after Save As");
+
+  RunEngine();
+  services.answers = {SaveChangesAnswer::No};
+  form->FileNew();
+  expectGraphs(false, false, false, "after New");
+}
+
+// ---------------------------------------------------------------- save-changes question
+
+struct QuestionCase {
+  const char* name;
+  SaveChangesAnswer answer;
+  bool replaced;       // a new project follows
+  bool writtenToDisk;  // the changed title went into the file
+};
+
+class SaveChangesTest : public MainWindowTest, public ::testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(SaveChangesTest, NewAfterChanges) {
+  const QuestionCase& c = GetParam();
+  const QString project = CopyExample("clay-shaft-design-length.kvd");
+  Open(project);
+  form->Project().Title = "Changed title";
+  form->Project().SetModified(true);
+  services.answers = {c.answer};
+  form->FileNew();
+  EXPECT_EQ(services.questions, 1);
+  EXPECT_TRUE(services.messages.isEmpty()) << services.messages.join("\n").toStdString();
+  EXPECT_EQ(form->Project().Title, c.replaced ? "New Pile" : "Changed title");
+  EXPECT_EQ(form->Project().IsModified(), !c.replaced);
+  EXPECT_EQ(form->windowTitle(), c.replaced ? "KAVNO 2012.7.12 - NewKavno" : "KAVNO 2012.7.12 - Clay-shaft-design-length");
+  EXPECT_EQ(ReadAll(project).startsWith("Changed title"), c.writtenToDisk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SaveChangesTest,
+                         ::testing::Values(QuestionCase{"Yes", SaveChangesAnswer::Yes, true, true},
+                                           QuestionCase{"No", SaveChangesAnswer::No, true, false},
+                                           QuestionCase{"Cancel", SaveChangesAnswer::Cancel, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, UnchangedProjectIsNotAskedAbout) {
+  Open(CopyExample("clay-shaft-design-length.kvd"));
+  form->FileNew();
+  EXPECT_EQ(services.questions, 0);
+  EXPECT_EQ(form->Project().Title, "New Pile");
+}
+
+TEST_F(MainWindowTest, YesOnANeverSavedProjectWhoseSaveAsIsCancelledStops) {
+  form->Project().Title = "Unsaved";
+  form->Project().SetModified(true);
+  services.answers = {SaveChangesAnswer::Yes};
+  services.openChoice = TOpenChoice{CopyExample("sand-shaft-design-load.kvd"), OpenFileType::Current};
+  form->FileOpen();
+  EXPECT_EQ(services.saveTitles, QStringList({"Save NewKavno As"}));
+  EXPECT_EQ(form->Project().Title, "Unsaved");
+  EXPECT_TRUE(form->Project().IsModified());
+}
+
+TEST_F(MainWindowTest, ClosingWithChangesAlwaysAsksAndAFailedSaveKeepsTheWindowOpen) {
+  const QString project = CopyExample("clay-shaft-design-length.kvd");
+  Open(project);
+  form->Project().Title = "Changed";
+  form->Project().SetModified(true);
+
+  services.answers = {SaveChangesAnswer::Cancel};
+  EXPECT_FALSE(form->close());
+  EXPECT_EQ(services.questions, 1);
+
+  // The folder of the file is gone: the save fails with the system's message.
+  form->Project().FileName = dir.filePath("gone/job.kvd").toStdString();
+  services.answers = {SaveChangesAnswer::Yes};
+  EXPECT_FALSE(form->close());
+  EXPECT_EQ(services.questions, 2);
+  ASSERT_EQ(services.messages.size(), 1);
+  EXPECT_EQ(services.messages[0], "No such file or directory");
+  EXPECT_TRUE(form->Project().IsModified());
+
+  services.answers = {SaveChangesAnswer::No};
+  EXPECT_TRUE(form->close());
+  EXPECT_EQ(services.questions, 3);
+}
+
+TEST_F(MainWindowTest, ClosingWritesTheEditorAndTheRecentFiles) {
+  const QString project = CopyExample("clay-shaft-design-length.kvd");
+  Open(project);
+  form->SetTextEditor("/usr/bin/mousepad");
+  EXPECT_TRUE(form->close());
+  QSettings s(settingsFile, QSettings::IniFormat);
+  EXPECT_EQ(s.value("2012.7.12/Word Processor").toString(), "/usr/bin/mousepad");
+  EXPECT_EQ(s.value("2012.7.12/File1").toString(), project);
+
+  // The next start reads them back.
+  TMainForm next(FormSetup());
+  next.Start();
+  EXPECT_EQ(next.TextEditor(), "/usr/bin/mousepad");
+  EXPECT_EQ(next.RecentFiles().Entry(0), project.toStdString());
+  EXPECT_EQ(next.RecentFiles().Count(), 1);
+}
+
+// ---------------------------------------------------------------- damaged and missing files
+
+TEST_F(MainWindowTest, DamagedFileShowsTheReadersMessageAndKeepsWhatWasRead) {
+  // The clay example with a word that is no number on line 11 (the second layer's top).
+  QString text = ReadAll(Example("clay-shaft-design-length.kvd"));
+  text.replace("0 125 0 2000 0 0 0 1 1", "0 1x5 0 2000 0 0 0 1 1");
+  const QString path = dir.filePath("damaged.kvd");
+  WriteFile(path, text);
+  Open(path);
+
+  ASSERT_EQ(services.messages.size(), 1);
+  EXPECT_EQ(services.messages[0], "Error on Line 11 Item 2\nA floating point number was expected but not found.");
+  EXPECT_EQ(form->windowTitle(), "KAVNO 2012.7.12 - Damaged");
+  core::TProgramData& p = form->Project();
+  EXPECT_EQ(p.Title, "Clay shaft, proposed length 30 ft");
+  EXPECT_EQ(p.MinDiameter, 3.0L);  // line 4 of the file
+  EXPECT_EQ(p.ShaftLength, 30.0L);  // line 5
+  const core::TGridTable& layers = form->Tables().LayerTable();
+  ASSERT_EQ(layers.RowCount(), 2);
+  EXPECT_EQ(layers.Cell(core::kSoilTypeColumn, 0).AsInteger(), core::kClay);
+  EXPECT_EQ(layers.Cell(core::kLayerDepthColumn, 0).AsFloat(), 15.0L);
+  // The first layer's cohesion at its bottom, read before the bad word.
+  EXPECT_EQ(layers.Cell(core::kLayerDataColumn, 0).AsTable()->Cell(1, core::kBottomRow).AsFloat(), 1500.0L);
+  EXPECT_FALSE(p.IsModified());
+  EXPECT_EQ(form->RecentFiles().Entry(0), path.toStdString());
+}
+
+TEST_F(MainWindowTest, MissingRecentFileShowsTheSystemsMessageAndChangesNothing) {
+  const QString kept = CopyExample("clay-shaft-design-length.kvd");
+  const QString lost = CopyExample("sand-shaft-design-load.kvd");
+  Open(lost);
+  Open(kept);
+  const QStringList recentBefore = StoredRecentFiles();
+  QFile::remove(lost);
+
+  form->OpenRecentFile(2);
+  EXPECT_EQ(services.messages, QStringList({"No such file or directory"}));
+  EXPECT_EQ(StoredRecentFiles(), recentBefore);
+  EXPECT_EQ(form->RecentFiles().Entry(1), lost.toStdString());
+  // The open project is untouched.
+  EXPECT_EQ(form->Project().FileName, kept.toStdString());
+  EXPECT_EQ(form->Project().Title, "Clay shaft, proposed length 30 ft");
+}
+
+TEST_F(MainWindowTest, OpenDialogRemembersTheFileTypeAndTheOldTypeReadsOldFiles) {
+  // A "6.0" file: four values on line 3, no LRFD factors on the property lines.
+  const QString old = dir.filePath("old.kvd");
+  WriteFile(old,
+            "Old clay\n1\n2 1 1 5\n3 4 0 0 5 3 3600000\n1 10 30 2.5 3\n2 50\n"
+            "0 120 0 1000 0 0 0\n0 125 0 2000 0 0 0\n0 0\n");
+  Open(old, OpenFileType::Version60);
+  EXPECT_TRUE(services.messages.isEmpty()) << services.messages.join("\n").toStdString();
+  EXPECT_FALSE(form->Project().CurrentFormat);
+  EXPECT_EQ(form->Project().DesignMethod, core::kAsd);
+  EXPECT_EQ(form->Project().SandTipOption, 1);
+  // The next Open dialog starts on the type last chosen.
+  services.openChoice = std::nullopt;
+  form->FileOpen();
+  EXPECT_EQ(services.offeredOpenType, OpenFileType::Version60);
+}
+
+// ---------------------------------------------------------------- start-up
+
+TEST_F(MainWindowTest, StartOpensTheNamedProjectAppendingTheExtension) {
+  const QString project = CopyExample("clay-shaft-design-length.kvd", "job.kvd");
+  form->Start(dir.filePath("job"));
+  EXPECT_EQ(form->Project().FileName, project.toStdString());
+  EXPECT_EQ(form->windowTitle(), "KAVNO 2012.7.12 - Job");
+  EXPECT_EQ(form->RecentFiles().Count(), 0);  // not a recent-file opening
+
+  TMainForm missing(FormSetup());
+  missing.Start(dir.filePath("nothing-here"));
+  EXPECT_EQ(missing.Project().FileName, "NewKavno.kvd");
+  EXPECT_TRUE(services.messages.isEmpty());
+}
+
+TEST_F(MainWindowTest, AnEmptyEditorValueKeepsTheDefaultEditor) {
+  form->Start();
+  EXPECT_EQ(form->TextEditor(), "xdg-open");  // no settings yet
+  {
+    QSettings s(settingsFile, QSettings::IniFormat);
+    s.setValue("2012.7.12/Word Processor", "");
+    s.setValue("2012.7.12/File1", "/p/one.kvd");
+    s.setValue("2012.7.12/File3", "/p/three.kvd");
+  }
+  TMainForm next(FormSetup());
+  next.Start();
+  EXPECT_EQ(next.TextEditor(), "xdg-open");
+  EXPECT_EQ(next.RecentFiles().Count(), 2);  // the non-empty entries
+  EXPECT_EQ(next.RecentFiles().Entry(2), "/p/three.kvd");
+}
+
+TEST_F(MainWindowTest, DroppedFileOpensWithoutTouchingTheRecentList) {
+  const QString project = CopyExample("sand-shaft-design-load.kvd");
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(project), QUrl::fromLocalFile(Example("clay-shaft-design-length.kvd"))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.get(), &drop);
+  QApplication::processEvents();  // the file opens once the drop is over
+  // The first dropped file only.
+  EXPECT_EQ(form->Project().FileName, project.toStdString());
+  EXPECT_EQ(form->RecentFiles().Count(), 0);
+  EXPECT_TRUE(services.messages.isEmpty()) << services.messages.join("\n").toStdString();
+}
+
+TEST_F(MainWindowTest, RunWithoutTheEngineLibrarySaysSo) {
+  QTemporaryDir emptyProgramFolder;
+  TMainFormSetup setup = FormSetup();
+  setup.ProgramFolder = emptyProgramFolder.path();
+  TMainForm noEngine(setup);
+  const QString project = CopyExample("clay-shaft-design-length.kvd");
+  services.openChoice = TOpenChoice{project, OpenFileType::Current};
+  noEngine.FileOpen();
+  noEngine.RunAnalysis();
+  EXPECT_EQ(services.messages, QStringList({"Attempt to initialize DLL failed"}));
+  EXPECT_FALSE(noEngine.HasPlotData());
+  EXPECT_FALSE(noEngine.findChild<QAction*>("btnAxial")->isEnabled());
+}
+
+// ---------------------------------------------------------------- text editor and help
+
+TEST_F(MainWindowTest, TextEditorStartsWithTheFileAndReportsAFailure) {
+  const QString project = CopyExample("clay-shaft-design-length.kvd");
+  Open(project);
+  form->SetTextEditor("/opt/editor");
+  Action("btnViewOutput")->trigger();  // does not check that the report exists
+  EXPECT_EQ(services.started, QStringList({"/opt/editor | " + dir.filePath("clay-shaft-design-length.kvo")}));
+  services.startWorks = false;
+  Action("EditInput1")->trigger();
+  EXPECT_EQ(services.messages, QStringList({"An error occurred in running the Word Processor"}));
+}
+
+TEST_F(MainWindowTest, HelpNamesAMissingDocumentAndUpdatesOpenTheReleasePage) {
+  Action("UsersManual1")->trigger();
+  ASSERT_EQ(services.messages.size(), 1);
+  EXPECT_TRUE(services.messages[0].contains("Kavno 2012 Users Manual.pdf")) << services.messages[0].toStdString();
+  EXPECT_TRUE(services.opened.empty());
+
+  Action("CheckForUpdates1")->trigger();
+  ASSERT_EQ(services.opened.size(), 1);
+  EXPECT_EQ(services.opened[0].query(), "KAVNO;2012.7.12;05/27/15");
+}
+
+TEST_F(MainWindowTest, HelpOpensAPresentDocument) {
+  // A documentation folder beside the program file.
+  QTemporaryDir program;
+  ASSERT_TRUE(QDir(program.path()).mkdir("doc"));
+  WriteFile(QDir(program.path()).filePath("doc/Kavno_2012.chm"), "help");
+  TMainFormSetup setup = FormSetup();
+  setup.ProgramFolder = program.path();
+  TMainForm withDocs(setup);
+  withDocs.findChild<QAction*>("Contents1")->trigger();
+  EXPECT_TRUE(services.messages.isEmpty());
+  ASSERT_EQ(services.opened.size(), 1);
+  EXPECT_EQ(services.opened[0].toLocalFile(), QDir(program.path()).filePath("doc/Kavno_2012.chm"));
+}
+
+// ---------------------------------------------------------------- data-entry windows
+
+// The window shown and active, so that focus moves as it does for the user.
+void ShowActive(QWidget* w) {
+  w->show();
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
+TEST_F(MainWindowTest, CommandsCommitTheActiveDataFormFirst) {
+  testing::MessageRecorder boxes;  // the edit fields' own messages
+  const QString project = CopyExample("clay-shaft-design-length.kvd");
+  Open(project);
+  ShowActive(form.get());
+  form->ShowDataForm(DataFormKind::ShaftProperties);
+  QMdiSubWindow* window = form->DataFormWindow(DataFormKind::ShaftProperties);
+  ASSERT_NE(window, nullptr);
+  auto* shaft = qobject_cast<TfrmShaftpeneta*>(window->widget());
+  ASSERT_NE(shaft, nullptr);
+  TDataEdit* minimum = shaft->Field(0);
+
+  // Typed and not yet left: Save stores the entry first and writes it.
+  minimum->setFocus();
+  minimum->selectAll();
+  QTest::keyClicks(minimum, "2*2");
+  form->FileSave();
+  EXPECT_TRUE(boxes.Messages().isEmpty()) << boxes.Messages().join("\n").toStdString();
+  EXPECT_EQ(form->Project().MinDiameter, 4.0L);  // 2*2 ft
+  EXPECT_TRUE(ReadAll(project).section('\n', 3, 3).startsWith("4 4 ")) << ReadAll(project).toStdString();
+  EXPECT_FALSE(form->Project().IsModified());
+
+  // Above the field's limit of 30 ft: the command stops, the window stays in front with the
+  // field's message, and neither the project nor the file change.
+  minimum->setFocus();
+  minimum->selectAll();
+  QTest::keyClicks(minimum, "40");
+  const QString saved = ReadAll(project);
+  form->FileSave();
+  EXPECT_EQ(boxes.Messages(), QStringList({"Entry must be less than or equal to 30"}));
+  EXPECT_EQ(form->Project().MinDiameter, 4.0L);
+  EXPECT_EQ(ReadAll(project), saved);
+  EXPECT_EQ(form->MdiArea()->activeSubWindow(), window);
+}
+
+TEST_F(MainWindowTest, DataFormsFollowUnitsAndTheComputationMethod) {
+  testing::MessageRecorder boxes;
+  Open(CopyExample("clay-shaft-design-length.kvd"));
+  ShowActive(form.get());
+  form->ShowDataForm(DataFormKind::ShaftProperties);
+  auto* shaft = qobject_cast<TfrmShaftpeneta*>(form->DataFormWindow(DataFormKind::ShaftProperties)->widget());
+  ASSERT_NE(shaft, nullptr);
+
+  // An open window shows the converted number: 3 ft / 3.280839895 ft per m = 0.9144 m.
+  Action("SIUnits1")->trigger();
+  long double shown = 0;
+  ASSERT_TRUE(shaft->Field(0)->TryNumber(shown));
+  EXPECT_NEAR(static_cast<double>(shown), 3.0 / 3.280839895, 1e-15);  // the project's factor, to rounding
+
+  // A window already open comes to the front instead of a second one.
+  const int before = static_cast<int>(form->MdiArea()->subWindowList().size());
+  form->ShowDataForm(DataFormKind::ShaftProperties);
+  EXPECT_EQ(form->MdiArea()->subWindowList().size(), before);
+
+  // Only one of the length and load windows is on screen.
+  Action("SpecifyLength1")->trigger();
+  EXPECT_NE(form->DataFormWindow(DataFormKind::ShaftLength), nullptr);
+  Action("SpecifyLoad1")->trigger();
+  EXPECT_EQ(form->Project().ComputationMethod, core::kLoadSpecified);
+  EXPECT_NE(form->DataFormWindow(DataFormKind::DesignLoad), nullptr);
+  EXPECT_EQ(form->DataFormWindow(DataFormKind::ShaftLength), nullptr);
+  EXPECT_TRUE(boxes.Messages().isEmpty()) << boxes.Messages().join("\n").toStdString();
+
+  // New closes every child window.
+  services.answers = {SaveChangesAnswer::No};
+  form->FileNew();
+  EXPECT_EQ(form->DataFormWindow(DataFormKind::ShaftProperties), nullptr);
+  EXPECT_EQ(form->DataFormWindow(DataFormKind::DesignLoad), nullptr);
+}
+
+TEST_F(MainWindowTest, WindowMenuListsTheChildWindows) {
+  const QList<QAction*> fixed = Menu("Window1")->actions();
+  ASSERT_EQ(fixed.size(), 3);  // Cascade, Arrange Icons, separator
+  Drop("Window1");
+  EXPECT_FALSE(fixed[2]->isVisible());
+  EXPECT_EQ(Menu("Window1")->actions().size(), 3);
+
+  form->ShowDataForm(DataFormKind::WaterTable);
+  form->ShowDataForm(DataFormKind::ProjectTitle);
+  Drop("Window1");
+  EXPECT_TRUE(fixed[2]->isVisible());
+  QStringList captions;
+  for (QAction* a : Menu("Window1")->actions().mid(3)) captions << a->text();
+  EXPECT_EQ(captions, QStringList({"Water Table", "Project Title"}));
+
+  // Choosing an item brings that window to the front.
+  Menu("Window1")->actions()[3]->trigger();
+  EXPECT_EQ(form->MdiArea()->activeSubWindow(), form->DataFormWindow(DataFormKind::WaterTable));
+}
+
+// ---------------------------------------------------------------- a whole session
+
+// Types over a field's text, as the user does (the field keeps the focus).
+void TypeInto(QLineEdit* field, const QString& text) {
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, text);
+}
+
+// The content of an open data-entry window.
+template <class Form>
+Form* OpenForm(TMainForm& form, DataFormKind kind) {
+  QMdiSubWindow* window = form.DataFormWindow(kind);
+  return window == nullptr ? nullptr : qobject_cast<Form*>(window->widget());
+}
+
+// A new project typed into the data-entry windows, with a two-layer clay profile entered
+// through the project model (the soil-layer table window is another's), saved, analysed with
+// the engine library and read back.
+TEST_F(MainWindowTest, WholeSessionNewProfileSaveRunReopen) {
+  testing::MessageRecorder boxes;  // the edit fields' own messages
+  ShowActive(form.get());
+  form->FileNew();
+
+  Action("Title1")->trigger();
+  auto* title = OpenForm<TdlgTitle>(*form, DataFormKind::ProjectTitle);
+  ASSERT_NE(title, nullptr);
+  TypeInto(title->TitleMemo(), "Session clay shaft");
+
+  Action("ShaftProperties1")->trigger();  // the title window stores as it loses the front
+  auto* shaft = OpenForm<TfrmShaftpeneta>(*form, DataFormKind::ShaftProperties);
+  ASSERT_NE(shaft, nullptr);
+  const char* const shaftEntries[] = {"3", "4", "0", "0", "5", "3", "3600000"};
+  for (int i = 0; i < TfrmShaftpeneta::kFieldCount; ++i) TypeInto(shaft->Field(i), shaftEntries[i]);
+
+  Action("WaterTable1")->trigger();
+  auto* water = OpenForm<TfrmWaterDepth>(*form, DataFormKind::WaterTable);
+  ASSERT_NE(water, nullptr);
+  TypeInto(water->DepthField(), "10");
+
+  Action("SpecifyLength1")->trigger();
+  auto* length = OpenForm<TfrmPenetration>(*form, DataFormKind::ShaftLength);
+  ASSERT_NE(length, nullptr);
+  TypeInto(length->ValueField(), "30");
+
+  Action("ControlOptions1")->trigger();
+  auto* options = OpenForm<TDlgOptions>(*form, DataFormKind::ControlOptions);
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(options->EdtWord()->text(), "xdg-open");  // the main window's editor
+  TypeInto(options->OutputIncrementField(), "5");
+
+  core::TGridTable& layers = form->Tables().LayerTable();
+  layers.SetRowCount(2);
+  struct Layer {
+    long double bottom, unitWeight, cohesionTop, cohesionBottom, alpha;
+  };
+  const Layer profile[] = {{15, 120, 1000, 1500, 0}, {50, 125, 2000, 2500, 0.5L}};
+  for (int row = 0; row < 2; ++row) {
+    layers.Cell(core::kSoilTypeColumn, row).SetInteger(core::kClay);
+    layers.Cell(core::kLayerDepthColumn, row).SetFloat(profile[row].bottom);
+    core::TGridTable* data = layers.Cell(core::kLayerDataColumn, row).AsTable();
+    ASSERT_NE(data, nullptr);
+    for (int at : {core::kTopRow, core::kBottomRow}) {
+      data->Cell(0, at).SetFloat(profile[row].unitWeight);
+      data->Cell(1, at).SetFloat(at == core::kTopRow ? profile[row].cohesionTop : profile[row].cohesionBottom);
+      data->Cell(core::kClayAlphaColumn, at).SetFloat(profile[row].alpha);
+    }
+  }
+
+  // Run on a project never saved: the open window stores first, then Save As.
+  const QString path = dir.filePath("session.kvd");
+  services.saveChoice = path;
+  RunEngine();
+  EXPECT_TRUE(boxes.Messages().isEmpty()) << boxes.Messages().join("\n").toStdString();
+  core::TProgramData& p = form->Project();
+  EXPECT_EQ(p.Title, "Session clay shaft");
+  EXPECT_EQ(p.OutputIncrement, 5.0L);
+  EXPECT_EQ(p.ShaftLength, 30.0L);
+  EXPECT_EQ(services.saveTitles, QStringList({"Save NewKavno As"}));
+  ASSERT_EQ(services.messages, QStringList({kCompleted}));
+  EXPECT_EQ(form->windowTitle(), "KAVNO 2012.7.12 - Session");
+  EXPECT_FALSE(form->Project().IsModified());
+  EXPECT_TRUE(form->HasPlotData());
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath("names.dat")));
+  EXPECT_TRUE(QFileInfo::exists(dir.filePath("session.kvo")));
+  // Diameters 3, 3.5 and 4 ft: one curve each per depth graph.
+  EXPECT_EQ(form->Graphs().pltTotal.LineCount(), 3);
+  EXPECT_GT(form->Graphs().pltTotal.PointCount(), 1);
+  EXPECT_GT(form->Graphs().pltAxial.LineCount(), 0);
+
+  // Reopen and compare.
+  form->FileNew();
+  ASSERT_EQ(form->Project().Title, "New Pile");
+  services.messages.clear();
+  Open(path);
+  EXPECT_TRUE(services.messages.isEmpty()) << services.messages.join("\n").toStdString();
+  core::TProgramData& r = form->Project();
+  EXPECT_EQ(r.Title, "Session clay shaft");
+  EXPECT_EQ(r.MinDiameter, 3.0L);
+  EXPECT_EQ(r.MaxDiameter, 4.0L);
+  EXPECT_EQ(r.ShaftModulus, 3600000.0L);
+  EXPECT_EQ(r.WaterTableDepth, 10.0L);
+  EXPECT_EQ(r.ShaftLength, 30.0L);
+  EXPECT_EQ(r.ComputationMethod, core::kLengthSpecified);
+  EXPECT_TRUE(form->HasPlotData());  // its plot data came along
+  core::TGridTable& back = form->Tables().LayerTable();
+  ASSERT_EQ(back.RowCount(), 2);
+  for (int row = 0; row < 2; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(back.Cell(core::kSoilTypeColumn, row).AsInteger(), core::kClay);
+    EXPECT_EQ(back.Cell(core::kLayerDepthColumn, row).AsFloat(), profile[row].bottom);
+    core::TGridTable* data = back.Cell(core::kLayerDataColumn, row).AsTable();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->Cell(0, core::kTopRow).AsFloat(), profile[row].unitWeight);
+    EXPECT_EQ(data->Cell(1, core::kTopRow).AsFloat(), profile[row].cohesionTop);
+    EXPECT_EQ(data->Cell(1, core::kBottomRow).AsFloat(), profile[row].cohesionBottom);
+    EXPECT_EQ(data->Cell(core::kClayAlphaColumn, core::kBottomRow).AsFloat(), profile[row].alpha);
+  }
+}
+
+}  // namespace
+}  // namespace kavno::ui
