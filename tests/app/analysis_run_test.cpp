@@ -270,6 +270,7 @@ TEST_F(AnalysisRunTest, RunsTheRealEngineOnAnExampleProject) {
   fs::copy_file(fs::path(KAVNO_EXAMPLES) / "clay-shaft-design-length.kvd", dir.path() / "pile.kvd");
   host.info.Units = 1;
   host.info.MinDiameter = 3;
+  host.info.Layers = {{2, 15}, {2, 50}};  // the example's two clay layers
   const std::string localeBefore = std::setlocale(LC_ALL, nullptr);
   AnalysisRun run(host, graphs, fs::path(KAVNO_ENGINE_LIBRARY).parent_path());
   const AnalysisRunResult r = run.Run();
@@ -289,6 +290,26 @@ TEST_F(AnalysisRunTest, RunsTheRealEngineOnAnExampleProject) {
   const std::string report = testing::readText(dir.path() / "pile.kvo");
   EXPECT_NE(report.find("VERTICALLY LOADED DRILLED SHAFT ANALYSIS"), std::string::npos);
   EXPECT_NE(report.find("Name of input data file     : pile.kvd"), std::string::npos);
+
+  // The twelve graphs of the example (3, 3.5 and 4 ft; design length 30 ft; tips in clay, so
+  // three load-settlement curves per diameter): one curve per diameter in the graphs against
+  // depth and in the three settlement graphs, the first diameter's three components in the
+  // combined graphs, and the two layers in the soil strip.
+  EXPECT_EQ(r.engineResult, 0);
+  ASSERT_TRUE(r.plotDataRead);
+  for (TGraphPlot* g : {&graphs.pltSkin, &graphs.pltTip, &graphs.pltTotal, &graphs.FSpltSkin, &graphs.FSpltTip,
+                        &graphs.FSpltTotal, &graphs.pltAxial, &graphs.pltUpper, &graphs.pltLower}) {
+    ASSERT_EQ(g->LineCount(), 3) << g->Caption;
+    EXPECT_EQ(g->Lines(0).Name, "Dia=3 ft") << g->Caption;
+    EXPECT_EQ(g->Lines(2).Name, "Dia=4 ft") << g->Caption;
+  }
+  for (TGraphPlot* g : {&graphs.pltCombine, &graphs.pltCombineD, &graphs.pltCombinedSettle})
+    EXPECT_EQ(g->LineCount(), 3) << g->Caption;
+  // 22 capacity rows (9 to 30 ft) plus the two leading zero rows per diameter.
+  EXPECT_EQ(graphs.pltSkin.Lines(0).PointCount(), 24);
+  // Settlement curves: the origin and the fifteen tip movements.
+  EXPECT_EQ(graphs.pltAxial.Lines(0).PointCount(), 16);
+  EXPECT_EQ(graphs.pltSkin.LayerCount(), 2);
 
   // The run hands back the engine's own status: a direct second call on the same files agrees.
   TDynamicLibrary lib;
