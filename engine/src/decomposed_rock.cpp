@@ -104,12 +104,7 @@ DecomposedRockResistance DecomposedRockStep(const ProjectInput& in, const Decomp
 
 float DecomposedRockSettlement(const RunState& s, const SelectedShaft& shaft, const DecomposedRockStepPoint& lastStep,
                                float dgh, LoadSettlementTable& table) {
-  for (int row = 0; row < 15; ++row) {
-    for (int c = 0; c < 2; ++c) {
-      table.load[row][c] = 0.0f;
-      table.movement[row][c] = 0.0f;
-    }
-  }
+  table.clearColumns(0, 2);
   const ProjectInput& in = s.in;
   const int tip = shaft.tipLayer;
   if (tip < 1 || tip >= static_cast<int>(in.layers.size())) {

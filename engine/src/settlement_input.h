@@ -55,6 +55,11 @@ struct LoadSettlementTable {
   float load[15][6] = {};
   float movement[15][6] = {};
   void clear() { *this = LoadSettlementTable{}; }
+  // Zeros the loads and movements of `count` columns from `first` (0-based).
+  void clearColumns(int first, int count) {
+    for (int row = 0; row < 15; ++row)
+      for (int c = first; c < first + count; ++c) load[row][c] = movement[row][c] = 0.0f;
+  }
 };
 
 }  // namespace kavno::engine

@@ -109,12 +109,7 @@ RockSocket rockSocketOf(const ProjectInput& in, const SelectedShaft& shaft, cons
 }
 
 float RockSocketSettlement(const RunState& s, const SelectedShaft& shaft, LoadSettlementTable& table) {
-  for (int row = 0; row < kRows; ++row) {
-    for (int c = 0; c < 2; ++c) {
-      table.load[row][c] = 0.0f;
-      table.movement[row][c] = 0.0f;
-    }
-  }
+  table.clearColumns(0, 2);
   const ProjectInput& in = s.in;
   const int tip = shaft.tipLayer;
   if (tip < 1 || tip >= static_cast<int>(in.layers.size())) {
