@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,8 @@ struct OpeningCase {
   bool verticalBar;
 };
 
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.rows << " rows"; }
+
 class OpeningSize : public TableWindow, public ::testing::WithParamInterface<OpeningCase> {};
 
 TEST_P(OpeningSize, ShowsAtMostTenWholeRowsAndEveryColumn) {
@@ -196,6 +199,8 @@ struct ButtonsCase {
   int minRows, maxRows, rows;
   bool visible, addEnabled, deleteEnabled;
 };
+
+void PrintTo(const ButtonsCase& c, std::ostream* os) { *os << c.name; }
 
 class RowButtons : public TableWindow, public ::testing::WithParamInterface<ButtonsCase> {};
 
@@ -326,6 +331,8 @@ struct EntryCase {
   const char* message;
 };
 
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+
 class RejectedEntry : public TableWindow, public ::testing::WithParamInterface<EntryCase> {};
 
 TEST_P(RejectedEntry, KeepsItsCellTextAndMessage) {
@@ -421,12 +428,42 @@ TEST_F(TableWindow, CommitTableWindowsStoresWhatIsBeingTyped) {
   EXPECT_EQ(sand->Cell(1, 1).AsFloat(), 33.0L);
 }
 
+TEST_F(TableWindow, LeavingAModelessWindowStoresItsCell) {
+  kc::TGridTable& d = Layers(2);
+  ku::TTableForm* layers = Open(d);
+  ku::TTableForm* sand = Open(*LayerData(0));
+  ASSERT_NE(layers, nullptr);
+  ASSERT_NE(sand, nullptr);
+  auto* layersFrame = qobject_cast<QMdiSubWindow*>(layers->Frame());
+  auto* sandFrame = qobject_cast<QMdiSubWindow*>(sand->Frame());
+  ASSERT_EQ(area->activeSubWindow(), sandFrame);
+  Type(sand, 0, 0, "125");
+  area->setActiveSubWindow(layersFrame);
+  Settle();
+  EXPECT_EQ(LayerData(0)->Cell(0, 0).AsFloat(), 125.0L);
+  EXPECT_TRUE(messages.empty());
+
+  // A rejected entry brings its window back, with the message.
+  area->setActiveSubWindow(sandFrame);
+  Settle();
+  Type(sand, 1, 0, "12a");
+  area->setActiveSubWindow(layersFrame);
+  Settle();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(area->activeSubWindow(), sandFrame);
+  EXPECT_EQ(Current(sand), std::make_pair(1, 0));
+  EXPECT_EQ(CellText(sand, 1, 0), "12a");
+  EXPECT_EQ(LayerData(0)->Cell(0, 1).AsFloat(), 0.0L);
+}
+
 // ---- Enter ----
 
 struct EnterCase {
   int row, column;          // where Enter is pressed
   int nextRow, nextColumn;  // where the cell goes
 };
+
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << "Enter at " << c.row << "," << c.column; }
 
 class EnterKey : public TableWindow, public ::testing::WithParamInterface<EnterCase> {};
 
@@ -626,6 +663,50 @@ TEST_F(TableWindow, ClosingLetsTheTableAndItsControlsGo) {
   EXPECT_EQ(d.Column(kc::kSoilTypeColumn).ControlsAllocated(), 0);
   EXPECT_EQ(d.Column(kc::kLayerDataColumn).ControlsAllocated(), 0);
   EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
+TEST(TableWindowLifetime, TablesGoingFirstCloseTheirWindows) {
+  QMainWindow main;
+  auto* area = new QMdiArea(&main);
+  main.setCentralWidget(area);
+  main.show();
+  auto tables = std::make_unique<kc::TSoilLayerTables>();
+  ku::InstallTableWindows(tables->Registry(), area, [](QWidget*, const QString&) {});
+  tables->LayerTable().SetRowCount(3);
+  tables->LayerTable().ShowTable();
+  tables->LayerTable().Cell(kc::kLayerDataColumn, 1).AsTable()->ShowTable();
+  Settle();
+  ASSERT_EQ(area->subWindowList().size(), 2);
+  tables.reset();  // as when the program's tables are freed before its windows
+  Settle();
+  EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
+TEST(TableWindowLifetime, WindowsGoingFirstLetTheirTablesGo) {
+  kc::TSoilLayerTables tables;
+  {
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    main.show();
+    ku::InstallTableWindows(tables.Registry(), area, [](QWidget*, const QString&) {});
+    tables.LayerTable().SetRowCount(2);
+    tables.LayerTable().ShowTable();
+    Settle();
+    ASSERT_NE(tables.LayerTable().Window(), nullptr);
+  }  // the main window and its area are gone without closing their windows
+  EXPECT_EQ(tables.LayerTable().Window(), nullptr);
+  EXPECT_EQ(tables.LayerTable().ControlParent(), nullptr);
+  EXPECT_EQ(tables.LayerTable().Column(kc::kSoilTypeColumn).ControlsAllocated(), 0);
+  // Without an area the next window is a top-level one.
+  tables.LayerTable().ShowTable();
+  Settle();
+  ku::TTableForm* form = ku::TTableForm::Of(tables.LayerTable());
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->isWindow());
+  tables.CloseWindows();
+  Settle();
+  EXPECT_EQ(tables.LayerTable().Window(), nullptr);
 }
 
 TEST_F(TableWindow, DesignMethodChangeReopensWithTheNewColumns) {
