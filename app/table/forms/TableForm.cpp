@@ -150,6 +150,10 @@ void TTableForm::FormShow() {
   table.OnContentChanged = [this] { ContentChanged(); };
   Refresh();
 
+  // A window of its own opens over the window it was opened from.
+  if (!sub_ && parentWidget() != nullptr)
+    move(parentWidget()->window()->geometry().center() - QPoint(clientSize_.width() / 2, clientSize_.height() / 2));
+
   QPointer<TTableForm> alive(this);
   Frame()->showNormal();
   if (!alive || table_ == nullptr) return;
@@ -975,7 +979,10 @@ bool CommitTableWindows(core::TTableRegistry& registry) {
   const std::vector<core::TGridTable*> tables = registry.Tables();
   for (core::TGridTable* table : tables) {
     TTableForm* form = TTableForm::Of(*table);
-    if (form != nullptr && !form->CommitCurrentCell()) return false;
+    if (form != nullptr && !form->CommitCurrentCell()) {
+      form->ShowAgain();  // the window with the rejected entry comes to the front
+      return false;
+    }
   }
   return true;
 }
