@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "project/AssignError.h"
 #include "table/ColumnTypes.h"
 #include "table/forms/TableGrid.h"
 
@@ -71,6 +70,7 @@ TTableForm::TTableForm(core::TGridTable& table, bool modal, TTableMessageBox mes
   grid_->CurrentMoved = [this](const QModelIndex& current, const QModelIndex& previous) {
     CurrentMoved(current, previous);
   };
+  grid_->ClickDone = [this] { committedCell_ = QPersistentModelIndex(); };
   grid_->EnterPressed = [this] { EnterPressed(); };
   connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, this, &TTableForm::ScrollMoved);
   connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TTableForm::ScrollMoved);
@@ -445,9 +445,8 @@ namespace {
 std::optional<QString> StoreEntry(core::TColumn& column, int row, const QString& text) {
   try {
     column.SetText(row, text.toStdString());
-  } catch (const core::EAssignError& e) {
-    return Text(e.what());
   } catch (const std::exception& e) {
+    // A rejected entry (EAssignError) or an arithmetic failure of its expression.
     return Text(e.what());
   }
   return std::nullopt;

@@ -42,9 +42,6 @@ class TTableForm : public QWidget, public core::ITableWindow, public core::ICell
   Q_OBJECT
 
  public:
-  // A window on `table`; it attaches itself to the table when shown (Open) and detaches
-  // itself when closed. A modal window makes the nested tables of its table open modally.
-  TTableForm(core::TGridTable& table, bool modal, TTableMessageBox messageBox, QWidget* parent = nullptr);
   ~TTableForm() override;
 
   // Creates and shows the window of `table`: a sub-window of `area` (a top-level window
@@ -57,7 +54,8 @@ class TTableForm : public QWidget, public core::ITableWindow, public core::ICell
   // The window the user moves and sizes: the sub-window, or this one when it has none.
   QWidget* Frame() const;
 
-  // Stores the entry of the current cell (see CommitCell); false when it was rejected.
+  // Stores the entry of the current cell as leaving the cell does; false when it was
+  // rejected, after the message was shown and the cell got the focus back.
   bool CommitCurrentCell();
 
   // ---- what the tests look at ----
@@ -101,6 +99,10 @@ class TTableForm : public QWidget, public core::ITableWindow, public core::ICell
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A window on `table`; it attaches itself to the table when shown and detaches itself
+  // when closed. A modal window makes the nested tables of its table open modally.
+  TTableForm(core::TGridTable& table, bool modal, TTableMessageBox messageBox, QWidget* parent = nullptr);
+
   void FormShow();
   void Refresh();
   // Places everything and sizes the window to its shown rows and columns; the dragged edges

@@ -83,6 +83,7 @@ void TTableGrid::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QTableWidget::mousePressEvent(event);
+  if (ClickDone) ClickDone();
 }
 
 void TTableGrid::keyPressEvent(QKeyEvent* event) {

@@ -45,6 +45,8 @@ class TTableGrid : public QTableWidget {
 
   // Asked before a mouse click moves the current cell to `target`; false keeps it.
   std::function<bool(const QModelIndex& target)> MayMoveTo;
+  // Told when a mouse click has been handled (whether or not it moved the current cell).
+  std::function<void()> ClickDone;
   // Told after the current cell moved (by any means).
   std::function<void(const QModelIndex& current, const QModelIndex& previous)> CurrentMoved;
   // Enter in the grid or its editor.
