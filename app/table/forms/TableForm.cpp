@@ -1,37 +1,988 @@
 #include "table/forms/TableForm.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionTitleBar>
+#include <QTimer>
+#include <algorithm>
+#include <optional>
+
+#include "table/ColumnTypes.h"
+#include "table/forms/TableGrid.h"
 
 namespace kavno::ui {
+
+namespace {
+
+constexpr int kRowHeight = 24;      // row height of the grid, header rows included
+constexpr int kMostShownRows = 10;  // a window opens (and grows) to at most this many rows
+constexpr int kButtonWidth = 81;
+constexpr int kButtonHeight = 21;
+constexpr int kComboLines = 11;  // lines of a combo box's drop-down list
+constexpr const char* kRowRangeMessage = "Grid.Row not in valid range";
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A push button shows "&" as a mnemonic; captions of tables are plain text.
+QString ButtonText(const std::string& caption) { return Text(caption).replace('&', QStringLiteral("&&")); }
+
+}  // namespace
+
+TTableForm::TTableForm(core::TGridTable& table, bool modal, TTableMessageBox messageBox, QWidget* parent)
+    : QWidget(parent, modal ? Qt::Dialog : Qt::Widget),
+      table_(&table),
+      modal_(modal),
+      messageBox_(std::move(messageBox)),
+      grid_(new TTableGrid(this)),
+      btnAdd_(new QPushButton(QStringLiteral("&Add Row"), this)),
+      btnIns_(new QPushButton(QStringLiteral("&Insert Row"), this)),
+      btnDel_(new QPushButton(QStringLiteral("&Delete Row"), this)),
+      lblComments_(new QLabel(this)),
+      imgHelp_(new QLabel(this)) {
+  margin_ = std::max(1, logicalDpiX() / 20);
+  grid_->SetRowHeight(std::max(kRowHeight, grid_->fontMetrics().height() + 8));
+  for (QPushButton* button : {btnAdd_, btnIns_, btnDel_}) {
+    // The row commands store the entry being typed themselves; the grid keeps the focus.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    button->resize(QSize(kButtonWidth, kButtonHeight).expandedTo(button->sizeHint()));
+  }
+  lblComments_->setTextFormat(Qt::PlainText);
+  lblComments_->hide();
+  imgHelp_->hide();
+
+  connect(btnAdd_, &QPushButton::clicked, this, &TTableForm::AddRow);
+  connect(btnIns_, &QPushButton::clicked, this, &TTableForm::InsertRow);
+  connect(btnDel_, &QPushButton::clicked, this, &TTableForm::DeleteRow);
+  grid_->MayMoveTo = [this](const QModelIndex& target) { return MayMoveTo(target); };
+  grid_->CurrentMoved = [this](const QModelIndex& current, const QModelIndex& previous) {
+    CurrentMoved(current, previous);
+  };
+  grid_->ClickDone = [this] { committedCell_ = QPersistentModelIndex(); };
+  grid_->EnterPressed = [this] { EnterPressed(); };
+  connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, this, &TTableForm::ScrollMoved);
+  connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TTableForm::ScrollMoved);
+}
+
+TTableForm::~TTableForm() { Detach(); }
+
+// ---- opening ----
+
+void TTableForm::Open(core::TGridTable& table, bool modal, QMdiArea* area, TTableMessageBox messageBox) {
+  if (modal) {
+    QWidget* owner = QApplication::activeModalWidget();
+    if (owner == nullptr) owner = QApplication::activeWindow();
+    auto* form = new TTableForm(table, true, std::move(messageBox), owner);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->setWindowModality(Qt::ApplicationModal);
+    QPointer<TTableForm> alive(form);
+    QEventLoop loop;
+    connect(form, &QObject::destroyed, &loop, &QEventLoop::quit);
+    form->FormShow();
+    if (alive) loop.exec(QEventLoop::DialogExec);
+    return;
+  }
+  auto* form = new TTableForm(table, false, std::move(messageBox));
+  if (area != nullptr) {
+    QMdiSubWindow* sub = area->addSubWindow(form, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    form->sub_ = sub;
+    form->area_ = area;
+    sub->installEventFilter(form);
+    // Another window of the area becoming active deactivates this one.
+    connect(area, &QMdiArea::subWindowActivated, form, [form](QMdiSubWindow* active) {
+      if (active != nullptr && active != form->sub_) form->ScheduleLeaveCheck();
+    });
+  } else {
+    form->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  // Leaving the grid for another window commits the cell of a modeless window.
+  connect(qApp, &QApplication::focusChanged, form, [form](QWidget* old, QWidget* now) {
+    if (form->table_ == nullptr || form->showingMessage_ || now == nullptr) return;
+    if (!form->FocusInGrid(old) || form->FocusInGrid(now) || form->IsCellControl(now)) return;
+    form->ScheduleLeaveCheck();
+  });
+  form->FormShow();
+}
+
+TTableForm* TTableForm::Of(const core::TGridTable& table) { return dynamic_cast<TTableForm*>(table.Window()); }
+
+QWidget* TTableForm::Frame() const {
+  if (sub_) return sub_.data();
+  return const_cast<TTableForm*>(this);
+}
+
+QTableWidget* TTableForm::Grid() const { return grid_; }
+
+void TTableForm::FormShow() {
+  core::TGridTable& table = *table_;
+  table.AttachWindow(this);
+  if (table.RowCount() < table.MinRows()) table.SetRowCount(table.MinRows());
+  SetTitle(table.WindowTitle());
+
+  grid_->SetCornerText(Text(table.TopLeft()));
+  grid_->SetFixedColumnWidth(
+      std::max(grid_->fontMetrics().horizontalAdvance(Text(table.TopLeft() + "  ")), logicalDpiX() / 3));
+  lblComments_->setText(Text(table.Comments()));
+  lblComments_->setVisible(!table.Comments().empty());
+  HelpPictureChanged();
+
+  shownColumns_ = static_cast<int>(table.VisibleColumns().size());
+  shownRows_ = std::min(table.RowCount(), kMostShownRows);
+  firstColumn_ = 0;
+  firstRow_ = 0;
+
+  table.SetControlParent(this);
+  table.OnCellChanged = [this](int column, int row) { CellChanged(column, row); };
+  table.OnContentChanged = [this] { ContentChanged(); };
+  Refresh();
+
+  // A window of its own opens over the window it was opened from.
+  if (!sub_ && parentWidget() != nullptr)
+    move(parentWidget()->window()->geometry().center() - QPoint(clientSize_.width() / 2, clientSize_.height() / 2));
+
+  QPointer<TTableForm> alive(this);
+  Frame()->showNormal();
+  if (!alive || table_ == nullptr) return;
+  shown_ = true;
+  Layout();  // again, with the metrics of the shown window
+  if (sub_ && area_) area_->setActiveSubWindow(sub_);
+  EnsureCurrentCell();
+  FocusCurrentCell();
+}
+
+// ---- refresh and layout ----
+
+void TTableForm::Refresh() {
+  if (table_ == nullptr) return;
+  refreshing_ = true;
+  const std::vector<core::TColumn*> visible = table_->VisibleColumns();
+  const int count = static_cast<int>(visible.size());
+  const int rows = table_->RowCount();
+  shownColumns_ = std::min(shownColumns_, count);
+  shownRows_ = std::min(shownRows_, rows);
+  headerRows_ = table_->HeaderRowCount();
+
+  grid_->SetHeaderRows(headerRows_);
+  if (grid_->columnCount() != count) grid_->setColumnCount(count);
+  if (grid_->rowCount() != rows) grid_->setRowCount(rows);
+
+  QStringList numbers;
+  for (int r = 0; r < rows; ++r) numbers << QString::number(r / table_->RowGroup() + 1);
+  grid_->setVerticalHeaderLabels(numbers);
+
+  const QFontMetrics metrics = grid_->fontMetrics();
+  const core::TTextMetrics textMetrics{
+      [&metrics](const std::string& text) { return metrics.horizontalAdvance(Text(text)); }, logicalDpiX()};
+  std::vector<QStringList> lines(static_cast<size_t>(count));
+  for (int j = 0; j < count; ++j) {
+    const core::TColumn& column = *visible[static_cast<size_t>(j)];
+    grid_->setColumnWidth(j, std::max(column.Width(textMetrics), ControlsWidth(column)));
+    for (int i = 0; i < headerRows_; ++i)
+      lines[static_cast<size_t>(j)] << (i < column.HeaderCount() ? Text(column.GetHeader(i)) : QString());
+    const bool controls = column.UsesControls();
+    for (int r = 0; r < rows; ++r) {
+      QTableWidgetItem* item = grid_->item(r, j);
+      if (item == nullptr) {
+        item = new QTableWidgetItem;
+        grid_->setItem(r, j, item);
+      }
+      // Cells under controls take neither the current cell nor text; the controls edit them.
+      const Qt::ItemFlags flags =
+          controls ? Qt::ItemFlags() : (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+      if (item->flags() != flags) item->setFlags(flags);
+      SetCellText(r, j, controls ? QString() : Text(column.GetText(r)));
+    }
+  }
+  grid_->TopHeader()->SetLines(std::move(lines));
+
+  const bool buttons = table_->MinRows() != table_->MaxRows();
+  for (QPushButton* button : {btnAdd_, btnIns_, btnDel_}) button->setVisible(buttons);
+  btnAdd_->setEnabled(rows != table_->MaxRows());
+  btnIns_->setEnabled(rows != table_->MaxRows());
+  btnDel_->setEnabled(table_->MinRows() < rows);
+
+  EnsureCurrentCell();
+  refreshing_ = false;
+  Layout();
+}
+
+void TTableForm::Layout(bool keepRight, bool keepBottom) {
+  if (table_ == nullptr || inLayout_) return;
+  inLayout_ = true;
+  const int m = margin_;
+  const int columns = grid_->columnCount();
+  const int rows = grid_->rowCount();
+  shownColumns_ = std::clamp(shownColumns_, 0, columns);
+  shownRows_ = std::clamp(shownRows_, 0, rows);
+  firstColumn_ = std::clamp(firstColumn_, 0, std::max(0, columns - shownColumns_));
+  firstRow_ = std::clamp(firstRow_, 0, std::max(0, rows - shownRows_));
+
+  // The grid: the fixed column and the shown columns, the header rows and the shown rows,
+  // and a scroll bar where something is not shown.
+  const bool verticalBar = shownRows_ < rows;
+  const bool horizontalBar = shownColumns_ < columns;
+  grid_->setVerticalScrollBarPolicy(verticalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  grid_->setHorizontalScrollBarPolicy(horizontalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  int gridWidth = 2 * grid_->frameWidth() + grid_->FixedColumnWidth();
+  for (int c = firstColumn_; c < firstColumn_ + shownColumns_; ++c) gridWidth += grid_->columnWidth(c);
+  if (verticalBar) gridWidth += grid_->verticalScrollBar()->sizeHint().width();
+  int gridHeight = 2 * grid_->frameWidth() + grid_->RowHeight() * (headerRows_ + shownRows_);
+  if (horizontalBar) gridHeight += grid_->horizontalScrollBar()->sizeHint().height();
+  grid_->setGeometry(m, m, gridWidth, gridHeight);
+
+  // Under the grid: the row buttons, the comments, the help picture.
+  const bool buttons = !btnAdd_->isHidden();
+  const int buttonsBand = buttons ? m + btnAdd_->height() : 0;
+  int clientWidth = m + gridWidth;
+  const int buttonsRight = m + btnAdd_->width() + m + btnIns_->width() + m + btnDel_->width();
+  if (buttons) clientWidth = std::max(clientWidth, buttonsRight);
+  clientWidth += m;
+  // The comments wrap at the window's width rather than widen it past the grid.
+  if (!lblComments_->isHidden()) {
+    lblComments_->setWordWrap(false);
+    const int natural = lblComments_->sizeHint().width();
+    const int available = clientWidth - 2 * m;
+    if (natural > available) {
+      lblComments_->setWordWrap(true);
+      lblComments_->resize(available, lblComments_->heightForWidth(available));
+    } else {
+      lblComments_->resize(lblComments_->sizeHint());
+    }
+  }
+  const int commentsBand = lblComments_->isHidden() ? 0 : m + lblComments_->height();
+  const int pictureBand = imgHelp_->isHidden() ? 0 : m + imgHelp_->height();
+  const int gridBottom = m + gridHeight;
+  btnAdd_->move(m, gridBottom + m);
+  btnIns_->move(btnAdd_->x() + btnAdd_->width() + m, gridBottom + m);
+  btnDel_->move(btnIns_->x() + btnIns_->width() + m, gridBottom + m);
+  const int labelTop = gridBottom + m + buttonsBand;
+  lblComments_->move(m, labelTop);
+  const int pictureTop = labelTop + commentsBand;
+  imgHelp_->move(m, pictureTop);
+
+  clientSize_ = QSize(clientWidth, pictureTop + pictureBand);
+  updateGeometry();
+
+  // The frame takes the size; the edges the user did not drag stay where they are.
+  QWidget* frame = Frame();
+  const QSize extra = FrameExtra();
+  if (!frame->isMaximized() && !frame->isMinimized()) {
+    const QRect now = frame->geometry();
+    QRect target(now.topLeft(), clientSize_ + extra);
+    if (keepRight) target.moveRight(now.right());
+    if (keepBottom) target.moveBottom(now.bottom());
+    if (target != now) frame->setGeometry(target);
+  }
+  frameGeometry_ = frame->geometry();
+
+  grid_->UpdateGeometriesNow();
+  grid_->horizontalScrollBar()->setValue(firstColumn_);
+  grid_->verticalScrollBar()->setValue(firstRow_);
+  firstColumn_ = grid_->horizontalScrollBar()->value();
+  firstRow_ = grid_->verticalScrollBar()->value();
+  PlaceCellControls();
+  inLayout_ = false;
+}
+
+QSize TTableForm::FrameExtra() const {
+  if (!sub_) return {0, 0};
+  if (shown_ && sub_->isVisible()) {
+    const QSize extra = sub_->size() - size();
+    if (extra.width() >= 0 && extra.height() >= 0) return extra;
+  }
+  // Not laid out yet: the sub-window's frame and title bar by the style.
+  const int frameWidth = sub_->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub_);
+  QStyleOptionTitleBar option;
+  option.initFrom(sub_);
+  const int titleHeight = sub_->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub_);
+  return {2 * frameWidth, titleHeight + frameWidth};
+}
+
+QSize TTableForm::sizeHint() const { return clientSize_.isValid() ? clientSize_ : QWidget::sizeHint(); }
+
+core::TSnapMeasures TTableForm::SnapMeasures() const {
+  core::TSnapMeasures m;
+  m.ColumnWidths.push_back(grid_->FixedColumnWidth());
+  for (int c = 0; c < grid_->columnCount(); ++c) m.ColumnWidths.push_back(grid_->columnWidth(c));
+  m.FixedColumns = 1;
+  m.RowHeight = grid_->RowHeight();
+  m.FixedRows = headerRows_;
+  m.RowCount = headerRows_ + grid_->rowCount();
+  m.FirstColumn = firstColumn_;
+  m.FirstRow = firstRow_;
+  m.ShownColumns = shownColumns_;
+  m.ShownRows = shownRows_;
+  const QSize extra = FrameExtra();
+  const int bands = (btnAdd_->isHidden() ? 0 : margin_ + btnAdd_->height()) +
+                    (lblComments_->isHidden() ? 0 : margin_ + lblComments_->height()) +
+                    (imgHelp_->isHidden() ? 0 : margin_ + imgHelp_->height());
+  m.FrameWidth = extra.width() + 2 * margin_;
+  m.FrameHeight = extra.height() + 2 * margin_ + bands;
+  m.MinimumWidth = btnAdd_->isHidden() ? 0 : btnDel_->x() + btnDel_->width() - btnAdd_->x() + m.FrameWidth;
+  m.GridBorder = 2 * grid_->frameWidth();
+  m.VerticalBarWidth = grid_->verticalScrollBar()->sizeHint().width();
+  m.HorizontalBarHeight = grid_->horizontalScrollBar()->sizeHint().height();
+  return m;
+}
+
+void TTableForm::Snap() {
+  if (table_ == nullptr || !shown_ || inLayout_) return;
+  QWidget* frame = Frame();
+  if (frame->isMaximized() || frame->isMinimized()) return;
+  const QRect now = frame->geometry();
+  const QRect before = frameGeometry_;
+  if (now.size() == before.size()) {
+    frameGeometry_ = now;
+    return;
+  }
+  const bool leftMoved = now.left() != before.left();
+  const bool rightMoved = now.right() != before.right();
+  const bool topMoved = now.top() != before.top();
+  const bool bottomMoved = now.bottom() != before.bottom();
+  const core::TSnapRequest request{now.width(), now.height(), leftMoved || rightMoved, topMoved || bottomMoved};
+  try {
+    const core::TSnapLayout winner = core::SnapTableWindow(SnapMeasures(), request);
+    shownColumns_ = winner.ShownColumns;
+    shownRows_ = winner.ShownRows;
+    firstColumn_ = winner.FirstColumn;
+    firstRow_ = winner.FirstRow;
+  } catch (const std::exception&) {
+    // A grid without a data column keeps its layout.
+  }
+  Layout(leftMoved && !rightMoved, topMoved && !bottomMoved);
+}
+
+void TTableForm::ScrollMoved() {
+  if (table_ == nullptr || inLayout_ || refreshing_ || contentSuspended_) return;
+  firstColumn_ = grid_->horizontalScrollBar()->value();
+  firstRow_ = grid_->verticalScrollBar()->value();
+  Layout();
+}
+
+void TTableForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!sub_) Snap();
+}
+
+// ---- texts ----
+
+void TTableForm::SetCellText(int row, int visibleColumn, const QString& text) {
+  QTableWidgetItem* item = grid_->item(row, visibleColumn);
+  if (item != nullptr && item->text() != text) item->setText(text);
+}
+
+void TTableForm::RewriteTexts() {
+  if (table_ == nullptr) return;
+  const std::vector<core::TColumn*> visible = table_->VisibleColumns();
+  const int rows = std::min(table_->RowCount(), grid_->rowCount());
+  for (int j = 0; j < static_cast<int>(visible.size()) && j < grid_->columnCount(); ++j) {
+    const core::TColumn& column = *visible[static_cast<size_t>(j)];
+    if (column.UsesControls()) continue;
+    for (int r = 0; r < rows; ++r) SetCellText(r, j, Text(column.GetText(r)));
+  }
+}
+
+void TTableForm::ContentChanged() {
+  if (contentSuspended_) return;
+  Refresh();
+}
+
+void TTableForm::CellChanged(int columnIndex, int row) {
+  if (table_ == nullptr || columnIndex < 0 || columnIndex >= table_->ColumnCount()) return;
+  const core::TColumn& column = table_->Column(columnIndex);
+  if (!column.Visible() || column.UsesControls() || row < 0 || row >= grid_->rowCount()) return;
+  SetCellText(row, table_->VisiblePosition(&column), Text(column.GetText(row)));
+}
+
+int TTableForm::ControlsWidth(const core::TColumn& column) const {
+  // Wide enough for the longest item or caption, up to three inches.
+  const QFontMetrics metrics = grid_->fontMetrics();
+  int widest = 0;
+  QSize size;
+  if (const auto* enumeration = dynamic_cast<const core::TEnumColumn*>(&column)) {
+    for (const std::string& item : enumeration->Items()) widest = std::max(widest, metrics.horizontalAdvance(Text(item)));
+    QStyleOptionComboBox option;
+    option.initFrom(grid_);
+    size = style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), grid_);
+  } else if (const auto* nested = dynamic_cast<const core::TTableColumn*>(&column)) {
+    for (int r = 0; r < column.RowCount(); ++r)
+      widest = std::max(widest, metrics.horizontalAdvance(Text(nested->ButtonCaption(r))));
+    QStyleOptionButton option;
+    option.initFrom(grid_);
+    size = style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(widest, metrics.height()), grid_);
+  } else {
+    return 0;
+  }
+  return std::min(size.width() + 4, 3 * logicalDpiX());
+}
+
+bool TTableForm::UsesControls(int visibleColumn) const {
+  if (table_ == nullptr) return false;
+  const std::vector<core::TColumn*> visible = table_->VisibleColumns();
+  if (visibleColumn < 0 || visibleColumn >= static_cast<int>(visible.size())) return false;
+  return visible[static_cast<size_t>(visibleColumn)]->UsesControls();
+}
+
+// ---- entry ----
+
+namespace {
+
+// The entry of one cell stored through its column: nothing, or the message of the rejection.
+std::optional<QString> StoreEntry(core::TColumn& column, int row, const QString& text) {
+  try {
+    column.SetText(row, text.toStdString());
+  } catch (const std::exception& e) {
+    // A rejected entry (EAssignError) or an arithmetic failure of its expression.
+    return Text(e.what());
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool TTableForm::CommitCell(int row, int visibleColumn) {
+  if (table_ == nullptr || row < 0 || row >= table_->RowCount()) return true;
+  const std::vector<core::TColumn*> visible = table_->VisibleColumns();
+  if (visibleColumn < 0 || visibleColumn >= static_cast<int>(visible.size())) return true;
+  table_->SetModified(true);
+  core::TColumn& column = *visible[static_cast<size_t>(visibleColumn)];
+  if (column.UsesControls()) return true;
+  grid_->StoreEditorText();
+  const QTableWidgetItem* item = grid_->item(row, visibleColumn);
+  const std::optional<QString> failure = StoreEntry(column, row, item != nullptr ? item->text() : QString());
+  if (!failure) return true;
+  lastFailure_ = *failure;
+  return false;
+}
+
+bool TTableForm::CommitCurrentCell() {
+  if (table_ == nullptr) return true;
+  const QModelIndex current = grid_->currentIndex();
+  if (!current.isValid()) return true;
+  if (CommitCell(current.row(), current.column())) return true;
+  ShowMessage(lastFailure_);
+  FocusCurrentCell();
+  return false;
+}
+
+bool TTableForm::MayMoveTo(const QModelIndex& target) {
+  if (table_ == nullptr) return true;
+  if (UsesControls(target.column())) return false;
+  const QModelIndex current = grid_->currentIndex();
+  if (!current.isValid()) return true;
+  if (!CommitCell(current.row(), current.column())) {
+    ShowMessage(lastFailure_);
+    FocusCurrentCell();
+    return false;
+  }
+  committedCell_ = current;
+  return true;
+}
+
+void TTableForm::CurrentMoved(const QModelIndex& current, const QModelIndex& previous) {
+  if (refreshing_ || puttingBack_ || table_ == nullptr) return;
+  const bool committed = previous.isValid() && previous == committedCell_;
+  committedCell_ = QPersistentModelIndex();
+  if (previous.isValid() && !committed && !CommitCell(previous.row(), previous.column())) {
+    // A rejected entry keeps its cell and its text.
+    PutCurrentBack(previous);
+    ShowMessage(lastFailure_);
+    FocusCurrentCell();
+    return;
+  }
+  if (current.isValid() && UsesControls(current.column())) {
+    if (previous.isValid()) PutCurrentBack(previous);
+    return;
+  }
+  RewriteTexts();
+}
+
+void TTableForm::PutCurrentBack(const QModelIndex& cell) {
+  puttingBack_ = true;
+  grid_->setCurrentIndex(cell);
+  puttingBack_ = false;
+  grid_->OpenEditor();
+}
+
+void TTableForm::FocusCurrentCell() {
+  if (table_ == nullptr) return;
+  grid_->setFocus(Qt::OtherFocusReason);
+  grid_->OpenEditor();
+}
+
+void TTableForm::EnsureCurrentCell() {
+  if (table_ == nullptr) return;
+  const int rows = grid_->rowCount();
+  const int columns = grid_->columnCount();
+  const QModelIndex current = grid_->currentIndex();
+  if (current.isValid() && current.row() < rows && current.column() < columns && !UsesControls(current.column()))
+    return;
+  int column = -1;
+  for (int c = 0; c < columns && column < 0; ++c)
+    if (!UsesControls(c)) column = c;
+  const bool old = puttingBack_;
+  puttingBack_ = true;
+  if (rows > 0 && column >= 0)
+    grid_->setCurrentCell(std::clamp(current.isValid() ? current.row() : 0, 0, rows - 1), column);
+  else
+    grid_->setCurrentIndex(QModelIndex());
+  puttingBack_ = old;
+}
+
+void TTableForm::EnterPressed() {
+  if (table_ == nullptr) return;
+  const QModelIndex current = grid_->currentIndex();
+  if (!current.isValid()) return;
+  const int rows = grid_->rowCount();
+  const int columns = grid_->columnCount();
+  int row = current.row() + 1;
+  int column = current.column();
+  if (row >= rows) {
+    // From the last row to the first row of the next column edited as text, and from the
+    // last such column back to the first.
+    row = 0;
+    int next = -1;
+    for (int c = column + 1; c < columns && next < 0; ++c)
+      if (!UsesControls(c)) next = c;
+    for (int c = 0; c < columns && next < 0; ++c)
+      if (!UsesControls(c)) next = c;
+    column = next;
+  }
+  if (column < 0) return;
+  if (row == current.row() && column == current.column()) {
+    // The only cell: Enter stores it.
+    if (CommitCurrentCell()) RewriteTexts();
+    return;
+  }
+  grid_->setCurrentCell(row, column);
+}
+
+void TTableForm::FocusCell(int gridColumn, int gridRow) {
+  if (table_ == nullptr) return;
+  const int row = gridRow - headerRows_;
+  const int column = gridColumn - 1;
+  if (row >= 0 && row < grid_->rowCount() && column >= 0 && column < grid_->columnCount() && !UsesControls(column)) {
+    grid_->setCurrentCell(row, column);
+    return;
+  }
+  // A cell under a control: the current cell is stored, the control keeps the focus.
+  const QModelIndex current = grid_->currentIndex();
+  if (current.isValid() && !CommitCell(current.row(), current.column())) {
+    ShowMessage(lastFailure_);
+    if (!modal_) FocusCurrentCell();
+    return;
+  }
+  RewriteTexts();
+}
+
+// ---- leaving and closing ----
+
+bool TTableForm::IsCellControl(const QWidget* widget) const {
+  if (widget == nullptr) return false;
+  for (const auto& [column, widgets] : controls_)
+    for (const QPointer<QWidget>& control : widgets)
+      if (control && (control == widget || control->isAncestorOf(widget))) return true;
+  return false;
+}
+
+bool TTableForm::FocusInGrid(const QWidget* widget) const {
+  if (widget == nullptr) return false;
+  return (widget == grid_ || grid_->isAncestorOf(widget)) && !IsCellControl(widget);
+}
+
+void TTableForm::ScheduleLeaveCheck() {
+  if (modal_ || leaveCheckPending_ || showingMessage_ || table_ == nullptr) return;
+  leaveCheckPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    leaveCheckPending_ = false;
+    LeaveCheck();
+  });
+}
+
+void TTableForm::LeaveCheck() {
+  if (table_ == nullptr || showingMessage_ || closingByProgram_) return;
+  const bool active = sub_ ? (area_ && area_->activeSubWindow() == sub_) : isActiveWindow();
+  if (active && FocusInGrid(QApplication::focusWidget())) return;  // back in the grid already
+  const QModelIndex current = grid_->currentIndex();
+  if (!current.isValid()) return;
+  if (CommitCell(current.row(), current.column())) {
+    RewriteTexts();
+    return;
+  }
+  // A rejected entry brings its window back.
+  ShowMessage(lastFailure_);
+  ShowAgain();
+  FocusCurrentCell();
+}
+
+void TTableForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && !sub_ && !modal_ && shown_ && !isActiveWindow() &&
+      QApplication::activeWindow() != nullptr)
+    ScheduleLeaveCheck();
+}
+
+void TTableForm::closeEvent(QCloseEvent* event) {
+  if (table_ != nullptr && !tableGone_) {
+    const QModelIndex current = grid_->currentIndex();
+    // The window closes only with a valid entry. When the program closes it, an entry that
+    // cannot be stored is dropped: the stored value stays as it was.
+    if (current.isValid() && !CommitCell(current.row(), current.column()) && !closingByProgram_) {
+      event->ignore();
+      ShowMessage(lastFailure_);
+      FocusCurrentCell();
+      return;
+    }
+    Detach();
+  }
+  event->accept();
+}
+
+void TTableForm::CloseWindow() {
+  closingByProgram_ = true;
+  QPointer<TTableForm> alive(this);
+  Frame()->close();
+  if (alive) closingByProgram_ = false;
+}
+
+void TTableForm::TableDestroyed() {
+  tableGone_ = true;
+  table_ = nullptr;  // the table and its columns are going; nothing of them is touched again
+  for (auto& [column, widgets] : controls_)
+    for (QPointer<QWidget>& control : widgets)
+      if (control) {
+        control->hide();
+        control->deleteLater();
+      }
+  controls_.clear();
+  QTimer::singleShot(0, Frame(), &QWidget::close);
+}
+
+void TTableForm::Detach() {
+  if (table_ == nullptr) return;
+  core::TGridTable* table = table_;
+  table_ = nullptr;
+  for (int i = 0; i < table->ColumnCount(); ++i) table->Column(i).FreeControls();
+  for (auto& [column, widgets] : controls_)
+    for (QPointer<QWidget>& control : widgets)
+      if (control) {
+        control->hide();
+        control->deleteLater();
+      }
+  controls_.clear();
+  if (table->ControlParent() == this) table->SetControlParent(nullptr);
+  table->OnCellChanged = nullptr;
+  table->OnContentChanged = nullptr;
+  if (table->Window() == this) table->DetachWindow();
+}
+
+// ---- ITableWindow ----
+
+void TTableForm::ShowAgain() {
+  QWidget* frame = Frame();
+  if (frame->isMinimized())
+    frame->showNormal();
+  else
+    frame->show();
+  frame->raise();
+  if (sub_ && area_)
+    area_->setActiveSubWindow(sub_);
+  else
+    frame->activateWindow();
+}
+
+void TTableForm::SetTitle(const std::string& title) {
+  setWindowTitle(Text(title));
+  if (sub_) sub_->setWindowTitle(Text(title));
+}
+
+void TTableForm::HelpPictureChanged() {
+  if (table_ == nullptr) return;
+  QPixmap picture;
+  if (!table_->HelpPicture().empty()) picture.load(Text(table_->HelpPicture()));
+  if (picture.isNull()) {
+    // No picture takes no room under the comments.
+    imgHelp_->clear();
+    imgHelp_->hide();
+  } else {
+    imgHelp_->setPixmap(picture);
+    imgHelp_->resize(picture.size());
+    imgHelp_->show();
+  }
+  if (shown_) Layout();
+}
+
+void TTableForm::ShowMessage(const QString& message) {
+  if (!messageBox_) return;
+  QPointer<TTableForm> alive(this);
+  showingMessage_ = true;
+  messageBox_(this, message);
+  if (alive) showingMessage_ = false;
+}
+
+// ---- row buttons ----
+
+int TTableForm::CurrentDataRow() const { return grid_->currentIndex().isValid() ? grid_->currentRow() : -1; }
+
+void TTableForm::AddRow() {
+  if (table_ == nullptr) return;
+  // The entry being typed is stored first, so the refreshed grid does not lose it.
+  if (!CommitCurrentCell()) return;
+  QString failure;
+  contentSuspended_ = true;
+  try {
+    if (shownRows_ == table_->RowCount()) shownRows_ = std::min(shownRows_ + table_->RowGroup(), kMostShownRows);
+    table_->AddRowGroup();
+    if (firstRow_ + shownRows_ < table_->RowCount()) firstRow_ = table_->RowCount() - shownRows_;
+  } catch (const std::exception& e) {
+    failure = Text(e.what());
+  }
+  table_->SetModified(true);
+  contentSuspended_ = false;
+  Refresh();
+  if (!failure.isEmpty()) ShowMessage(failure);
+}
+
+void TTableForm::InsertRow() {
+  if (table_ == nullptr) return;
+  const int row = CurrentDataRow();
+  if (row < 0 || row >= table_->RowCount()) {
+    ShowMessage(QString::fromLatin1(kRowRangeMessage));
+    return;
+  }
+  if (!CommitCurrentCell()) return;
+  table_->SetModified(true);
+  if (shownRows_ == table_->RowCount()) shownRows_ = std::min(shownRows_ + table_->RowGroup(), kMostShownRows);
+  try {
+    table_->InsertRowGroup(row);
+  } catch (const std::exception& e) {
+    ShowMessage(Text(e.what()));
+  }
+}
+
+void TTableForm::DeleteRow() {
+  if (table_ == nullptr) return;
+  const int row = CurrentDataRow();
+  if (row < 0 || row >= table_->RowCount()) {
+    ShowMessage(QString::fromLatin1(kRowRangeMessage));
+    return;
+  }
+  // The entry being typed belongs to the row that goes.
+  table_->SetModified(true);
+  try {
+    table_->DeleteRowGroup(row);
+  } catch (const std::exception& e) {
+    ShowMessage(Text(e.what()));
+  }
+}
+
+// ---- cell controls ----
+
+QWidget* TTableForm::CellControl(int visibleColumn, int row) const {
+  if (table_ == nullptr) return nullptr;
+  const std::vector<core::TColumn*> visible = table_->VisibleColumns();
+  if (visibleColumn < 0 || visibleColumn >= static_cast<int>(visible.size())) return nullptr;
+  core::TColumn* column = visible[static_cast<size_t>(visibleColumn)];
+  const auto it = controls_.find(column);
+  if (it == controls_.end()) return nullptr;
+  for (int i = 0; i < column->ControlsAllocated() && i < static_cast<int>(it->second.size()); ++i)
+    if (column->Control(i).Tag == row) return it->second[static_cast<size_t>(i)].data();
+  return nullptr;
+}
+
+void TTableForm::PlaceCellControls() {
+  if (table_ == nullptr) return;
+  // Columns that are no longer shown give their controls up.
+  for (int i = 0; i < table_->ColumnCount(); ++i) {
+    core::TColumn& column = table_->Column(i);
+    if (!column.Visible() && (column.ControlsAllocated() > 0 || controls_.count(&column) > 0)) {
+      column.FreeControls();
+      DropControls(column);
+    }
+  }
+  const std::vector<core::TColumn*> visible = table_->VisibleColumns();
+  const int rows = std::min(table_->RowCount(), grid_->rowCount());
+  const QRect viewport = grid_->viewport()->rect();
+  for (int j = 0; j < static_cast<int>(visible.size()); ++j) {
+    core::TColumn& column = *visible[static_cast<size_t>(j)];
+    if (!column.UsesControls()) continue;
+    const int count = std::min(shownRows_, rows - firstRow_);
+    if (count <= 0) {
+      column.FreeControls();
+      DropControls(column);
+      continue;
+    }
+    try {
+      column.AllocateControls(this, firstRow_, count);
+    } catch (const std::exception&) {
+      column.FreeControls();
+      DropControls(column);
+      continue;
+    }
+    SyncControls(column);
+    const std::vector<QPointer<QWidget>>& widgets = controls_[&column];
+    for (int i = 0; i < static_cast<int>(widgets.size()); ++i) {
+      QWidget* control = widgets[static_cast<size_t>(i)];
+      if (control == nullptr) continue;
+      // The cell without its grid lines.
+      const QRect cell = grid_->visualRect(grid_->model()->index(column.Control(i).Tag, j)).adjusted(0, 0, -1, -1);
+      if (cell.isValid() && cell.intersects(viewport)) {
+        control->setGeometry(cell);
+        control->show();
+      } else {
+        control->hide();
+      }
+    }
+  }
+}
+
+void TTableForm::SyncControls(core::TColumn& column) {
+  std::vector<QPointer<QWidget>>& widgets = controls_[&column];
+  const size_t count = static_cast<size_t>(std::max(0, column.ControlsAllocated()));
+  while (widgets.size() > count) {
+    if (widgets.back()) {
+      widgets.back()->hide();
+      widgets.back()->deleteLater();
+    }
+    widgets.pop_back();
+  }
+  core::TColumn* key = &column;
+  while (widgets.size() < count) {
+    const int index = static_cast<int>(widgets.size());
+    QWidget* control = nullptr;
+    if (auto* enumeration = dynamic_cast<core::TEnumColumn*>(&column)) {
+      auto* box = new QComboBox(grid_->viewport());
+      int widest = 0;
+      for (const std::string& item : enumeration->Items()) {
+        box->addItem(Text(item));
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(Text(item)));
+      }
+      box->setMaxVisibleItems(kComboLines);
+      // The list shows whole item texts even when the cell is narrower.
+      box->view()->setMinimumWidth(widest + 2 * box->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
+      box->setFocusPolicy(Qt::StrongFocus);
+      box->installEventFilter(this);
+      connect(box, &QComboBox::activated, this, [this, key, index](int selection) {
+        if (table_ == nullptr || controls_.count(key) == 0) return;
+        try {
+          static_cast<core::TEnumColumn*>(key)->ComboSelectionChanged(index, selection);
+          if (table_ != nullptr) table_->SetModified(true);
+        } catch (const std::exception& e) {
+          ShowMessage(Text(e.what()));
+        }
+      });
+      control = box;
+    } else if (dynamic_cast<core::TTableColumn*>(&column) != nullptr) {
+      auto* button = new QPushButton(grid_->viewport());
+      button->setAutoDefault(false);
+      connect(button, &QPushButton::clicked, this, [this, key, index] {
+        if (table_ == nullptr || controls_.count(key) == 0) return;
+        QPointer<TTableForm> alive(this);
+        try {
+          static_cast<core::TTableColumn*>(key)->ButtonClicked(index);
+        } catch (const std::exception& e) {
+          if (alive) ShowMessage(Text(e.what()));
+        }
+      });
+      control = button;
+    } else {
+      control = new QWidget(grid_->viewport());
+    }
+    control->hide();
+    widgets.emplace_back(control);
+  }
+  for (int i = 0; i < static_cast<int>(count); ++i) UpdateControl(column, i);
+}
+
+void TTableForm::DropControls(core::TColumn& column) {
+  const auto it = controls_.find(&column);
+  if (it == controls_.end()) return;
+  for (QPointer<QWidget>& control : it->second)
+    if (control) {
+      control->hide();
+      control->deleteLater();
+    }
+  controls_.erase(it);
+}
+
+void TTableForm::UpdateControl(core::TColumn& column, int index) {
+  const auto it = controls_.find(&column);
+  if (it == controls_.end() || index < 0 || index >= static_cast<int>(it->second.size()) ||
+      index >= column.ControlsAllocated())
+    return;
+  QWidget* control = it->second[static_cast<size_t>(index)];
+  const core::TCellControl& state = column.Control(index);
+  if (auto* box = qobject_cast<QComboBox*>(control)) {
+    if (box->currentIndex() != state.ItemIndex) box->setCurrentIndex(state.ItemIndex);
+  } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+    button->setText(ButtonText(state.Caption));
+  }
+}
+
+void TTableForm::CellControlChanged(core::TColumn& column, int index) { UpdateControl(column, index); }
+
+bool TTableForm::eventFilter(QObject* watched, QEvent* event) {
+  if (sub_ && watched == sub_.data() && event->type() == QEvent::Resize) {
+    if (shown_ && !inLayout_) Snap();
+  } else if (event->type() == QEvent::FocusIn && table_ != nullptr) {
+    // Entering a combo box makes its cell the one being edited.
+    for (const auto& [column, widgets] : controls_) {
+      for (size_t i = 0; i < widgets.size(); ++i) {
+        if (widgets[i].data() != watched) continue;
+        if (auto* enumeration = dynamic_cast<core::TEnumColumn*>(column)) {
+          try {
+            enumeration->ComboEntered(static_cast<int>(i));
+          } catch (const std::exception& e) {
+            ShowMessage(Text(e.what()));
+          }
+        }
+        return QWidget::eventFilter(watched, event);
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// ---- installing ----
 
 void ShowTableInformation(QWidget* parent, const QString& message) {
   QMessageBox::information(parent, QStringLiteral("Information"), message, QMessageBox::Ok);
 }
 
-TTableForm::TTableForm(core::TGridTable& table, bool modal, TTableMessageBox messageBox, QWidget* parent)
-    : QWidget(parent) {
-  (void)table;
-  (void)modal;
-  (void)messageBox;
-}
-
-TTableForm::~TTableForm() = default;
-
-core::TGridTable* TTableForm::Table() const { return nullptr; }
-
-void InstallTableWindows(kavno::core::TTableRegistry& registry, QMdiArea* area) {
+void InstallTableWindows(core::TTableRegistry& registry, QMdiArea* area) {
   InstallTableWindows(registry, area, ShowTableInformation);
 }
 
-void InstallTableWindows(kavno::core::TTableRegistry& registry, QMdiArea* area, TTableMessageBox messageBox) {
-  (void)area;
-  (void)messageBox;
-  registry.OpenWindow = nullptr;
+void InstallTableWindows(core::TTableRegistry& registry, QMdiArea* area, TTableMessageBox messageBox) {
+  QPointer<QMdiArea> guard(area);
+  registry.OpenWindow = [guard, messageBox](core::TGridTable& table, bool modal) {
+    TTableForm::Open(table, modal, guard.data(), messageBox);
+  };
 }
 
-bool CommitTableWindows(kavno::core::TTableRegistry& registry) {
-  (void)registry;
+bool CommitTableWindows(core::TTableRegistry& registry) {
+  const std::vector<core::TGridTable*> tables = registry.Tables();
+  for (core::TGridTable* table : tables) {
+    TTableForm* form = TTableForm::Of(*table);
+    if (form != nullptr && !form->CommitCurrentCell()) {
+      form->ShowAgain();  // the window with the rejected entry comes to the front
+      return false;
+    }
+  }
   return true;
 }
 

@@ -9,15 +9,27 @@
 // main window's multiple-document area, TGridTable::ShowTableModal() a modal one.
 #pragma once
 
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "table/Table.h"
 #include "table/TableRegistry.h"
+#include "table/TableSnap.h"
 
+class QLabel;
 class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+class QTableWidget;
 
 namespace kavno::ui {
+
+class TTableGrid;
 
 // Shows a rejected entry (or a failed row command) to the user: an information box with an
 // OK button in the program, a recorder in the tests.
@@ -26,14 +38,145 @@ using TTableMessageBox = std::function<void(QWidget* parent, const QString& mess
 // The program's information box with an OK button.
 void ShowTableInformation(QWidget* parent, const QString& message);
 
-class TTableForm : public QWidget {
+class TTableForm : public QWidget, public core::ITableWindow, public core::ICellControlParent {
   Q_OBJECT
 
  public:
-  TTableForm(core::TGridTable& table, bool modal, TTableMessageBox messageBox, QWidget* parent = nullptr);
   ~TTableForm() override;
 
-  core::TGridTable* Table() const;
+  // Creates and shows the window of `table`: a sub-window of `area` (a top-level window
+  // without one), or a modal window that returns when the user has closed it.
+  static void Open(core::TGridTable& table, bool modal, QMdiArea* area, TTableMessageBox messageBox);
+  // The window of a table, if it is one of these.
+  static TTableForm* Of(const core::TGridTable& table);
+
+  core::TGridTable* Table() const { return table_; }
+  // The window the user moves and sizes: the sub-window, or this one when it has none.
+  QWidget* Frame() const;
+
+  // Stores the entry of the current cell as leaving the cell does; false when it was
+  // rejected, after the message was shown and the cell got the focus back.
+  bool CommitCurrentCell();
+
+  // ---- what the tests look at ----
+  QTableWidget* Grid() const;
+  QPushButton* AddButton() const { return btnAdd_; }
+  QPushButton* InsertButton() const { return btnIns_; }
+  QPushButton* DeleteButton() const { return btnDel_; }
+  QLabel* CommentsLabel() const { return lblComments_; }
+  QLabel* HelpImage() const { return imgHelp_; }
+  int ShownColumns() const { return shownColumns_; }
+  int ShownRows() const { return shownRows_; }
+  int FirstShownColumn() const { return firstColumn_; }
+  int HeaderRowCount() const { return headerRows_; }
+  int Margin() const { return margin_; }
+  // The control over the cell of `row` in visible column `visibleColumn`, or null.
+  QWidget* CellControl(int visibleColumn, int row) const;
+  // What the snapping rule sees of this window now.
+  core::TSnapMeasures SnapMeasures() const;
+
+  // ---- ITableWindow ----
+  void ShowAgain() override;
+  void CloseWindow() override;
+  void TableDestroyed() override;
+  bool IsModal() const override { return modal_; }
+  void SetTitle(const std::string& title) override;
+  void FocusCell(int gridColumn, int gridRow) override;
+  void HelpPictureChanged() override;
+  int FirstShownDataRow() const override { return firstRow_; }
+  int ShownDataRows() const override { return shownRows_; }
+
+  // ---- ICellControlParent ----
+  void CellControlChanged(core::TColumn& column, int index) override;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return {1, 1}; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // A window on `table`; it attaches itself to the table when shown and detaches itself
+  // when closed. A modal window makes the nested tables of its table open modally.
+  TTableForm(core::TGridTable& table, bool modal, TTableMessageBox messageBox, QWidget* parent = nullptr);
+
+  void FormShow();
+  void Refresh();
+  // Places everything and sizes the window to its shown rows and columns; the dragged edges
+  // move, the others stay.
+  void Layout(bool keepRight = false, bool keepBottom = false);
+  void PlaceCellControls();
+  void SyncControls(core::TColumn& column);
+  void DropControls(core::TColumn& column);
+  void UpdateControl(core::TColumn& column, int index);
+  void RewriteTexts();
+  void SetCellText(int row, int visibleColumn, const QString& text);
+  void ContentChanged();
+  void CellChanged(int column, int row);
+
+  bool CommitCell(int row, int visibleColumn);
+  bool MayMoveTo(const QModelIndex& target);
+  void CurrentMoved(const QModelIndex& current, const QModelIndex& previous);
+  void PutCurrentBack(const QModelIndex& cell);
+  void FocusCurrentCell();
+  void EnterPressed();
+  void EnsureCurrentCell();
+  bool UsesControls(int visibleColumn) const;
+  int ControlsWidth(const core::TColumn& column) const;
+
+  void AddRow();
+  void InsertRow();
+  void DeleteRow();
+  int CurrentDataRow() const;
+
+  void Snap();
+  void ScrollMoved();
+  void ScheduleLeaveCheck();
+  void LeaveCheck();
+  bool FocusInGrid(const QWidget* widget) const;
+  bool IsCellControl(const QWidget* widget) const;
+  void ShowMessage(const QString& message);
+  void Detach();
+  QSize FrameExtra() const;
+
+  core::TGridTable* table_;
+  bool modal_;
+  TTableMessageBox messageBox_;
+  QPointer<QMdiSubWindow> sub_;
+  QPointer<QMdiArea> area_;
+
+  TTableGrid* grid_;
+  QPushButton* btnAdd_;
+  QPushButton* btnIns_;
+  QPushButton* btnDel_;
+  QLabel* lblComments_;
+  QLabel* imgHelp_;
+
+  int margin_ = 4;
+  int headerRows_ = 0;
+  int shownColumns_ = 0;
+  int shownRows_ = 0;
+  int firstColumn_ = 0;
+  int firstRow_ = 0;
+  QSize clientSize_;
+  QString lastFailure_;                  // message of the last rejected entry
+  QPersistentModelIndex committedCell_;  // stored just before a click moved the current cell
+  QRect frameGeometry_;  // the frame's geometry after the last layout
+
+  std::map<core::TColumn*, std::vector<QPointer<QWidget>>> controls_;
+
+  bool shown_ = false;
+  bool inLayout_ = false;
+  bool refreshing_ = false;
+  bool puttingBack_ = false;
+  bool contentSuspended_ = false;
+  bool showingMessage_ = false;
+  bool leaveCheckPending_ = false;
+  bool closingByProgram_ = false;
+  bool tableGone_ = false;
 };
 
 // Fills the registry's OpenWindow hook: non-modal windows become sub-windows of `area` (top-level
