@@ -9,6 +9,7 @@ packages=(
   libxlsxwriter-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
+  python3-openpyxl  # the tests read the exported workbooks back with it
 )
 
 missing=()

@@ -1,12 +1,18 @@
 // kavno-project: checks, upgrades and converts project data files (.kvd) from the command
-// line, with the program's own reader and writer.
+// line, with the program's own reader and writer, and writes the result graphs of a run to a
+// spreadsheet workbook as the program's export does.
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "plot/ExportWorkbook.h"
+#include "plot/GraphicsMenuStates.h"
 #include "project/DataUnit.h"
+#include "project/PlotDataReader.h"
+#include "project/PlotProjectOf.h"
 #include "project/units.h"
 
 namespace kc = kavno::core;
@@ -27,6 +33,11 @@ constexpr const char* kHelp =
     "  kavno-project units FILE.kvd OUT.kvd --si|--english\n"
     "      Reads FILE.kvd, converts the project to SI (kN, m) or English (lbs, in) units\n"
     "      as the program's Units menu does, and writes OUT.kvd.\n"
+    "  kavno-project workbook PROJECT.kvd [OUT.xlsx] [--v6]\n"
+    "      Reads PROJECT.kvd and the plot data file beside it (PROJECT.kvp, written by an\n"
+    "      analysis run) and writes every graph that has data to a spreadsheet workbook:\n"
+    "      a Legend sheet, then per graph a data sheet Page_n and a chart sheet Plot_n.\n"
+    "      OUT.xlsx defaults to the project's name with .xlsx, beside the project.\n"
     "  kavno-project --help\n"
     "      Shows this text.\n"
     "\n"
@@ -37,7 +48,8 @@ constexpr const char* kHelp =
     "\n"
     "Exit status:\n"
     "  0  success (check: the file reads without error)\n"
-    "  1  the file could not be read or written (the message says why)\n"
+    "  1  the file could not be read or written, or (workbook) there is no plot data or it\n"
+    "     cannot be read (the message says why)\n"
     "  2  wrong command line\n";
 
 // The reader's messages name the line and item before a carriage return; a terminal shows
@@ -104,6 +116,41 @@ bool Write(kc::TProgramData& project, const std::string& file) {
   return true;
 }
 
+// The graphs of the plot data file beside `projectFile` into a workbook; on failure prints
+// the message and gives false.
+bool WriteGraphsWorkbook(const kc::TProgramData& project, const std::filesystem::path& projectFile,
+                         const std::filesystem::path& out) {
+  std::filesystem::path plotFile = projectFile;
+  plotFile.replace_extension(".kvp");
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(plotFile, ec)) {
+    std::cerr << "kavno-project: " << projectFile.string() << " has no plot data: " << plotFile.string()
+              << " does not exist. Run the analysis first.\n";
+    return false;
+  }
+  kavno::TPlotGraphs graphs;
+  const kavno::PlotReadResult read = kavno::ReadPlotData(plotFile, kavno::PlotProjectOf(project), graphs);
+  if (!read.ok) {
+    std::cerr << "kavno-project: the plot data file " << plotFile.string()
+              << " could not be read:\n" << ForTerminal(read.message) << "\n";
+    return false;
+  }
+  // The graphs the Graphics menu would offer after reading this file.
+  const std::vector<bool> shown = kavno::GraphicsItemsEnabled(true, read.settlementCurves);
+  const auto list = graphs.ExportList();
+  std::vector<const kavno::TGraphPlot*> chosen;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (shown[i] && list[i]->LineCount() > 0 && list[i]->PointCount() > 0) chosen.push_back(list[i]);
+  try {
+    kavno::ExportGraphsToWorkbook(chosen, out);
+  } catch (const kavno::EExportError& e) {
+    std::cerr << "kavno-project: " << e.what() << "\n";
+    return false;
+  }
+  std::cout << "Wrote " << chosen.size() << " graphs to " << out.string() << "\n";
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -138,6 +185,17 @@ int main(int argc, char** argv) {
       if (!Read(tables, args.files[0], kc::TFileLayout::Detect, project, std::cerr)) return kExitFileError;
       project.SetUnits(args.units);
       return Write(project, args.files[1]) ? kExitOk : kExitFileError;
+    }
+    if (command == "workbook") {
+      if (args.files.empty() || args.files.size() > 2 || args.units != 0)
+        return Usage("workbook takes a project file, an optional workbook file and no unit option");
+      if (!Read(tables, args.files[0], layout, project, std::cerr)) return kExitFileError;
+      std::filesystem::path out = args.files[0];
+      if (args.files.size() == 2)
+        out = args.files[1];
+      else
+        out.replace_extension(".xlsx");
+      return WriteGraphsWorkbook(project, args.files[0], out) ? kExitOk : kExitFileError;
     }
   } catch (const std::exception& e) {
     std::cerr << "kavno-project: " << e.what() << "\n";

@@ -12,6 +12,8 @@
 
 #include "project/DataUnit.h"
 #include "project/NumberFormat.h"
+#include "PlotDataText.h"
+#include "WorkbookReadBack.h"
 #include "project_snapshot.h"
 #include "table/WordRead.h"
 
@@ -199,6 +201,9 @@ TEST_F(ProjectTool, CommandLineMistakesExitWithStatusTwo) {
       {"units", "a.kvd", "b.kvd", "--si", "--english"},
       {"units", "a.kvd", "b.kvd", "--si", "--v6"},
       {"check", "a.kvd", "--verbose"},
+      {"workbook"},
+      {"workbook", "a.kvd", "b.xlsx", "c.xlsx"},
+      {"workbook", "a.kvd", "--si"},
   };
   for (const auto& args : mistakes) {
     const RunResult r = Run(args);
@@ -209,4 +214,93 @@ TEST_F(ProjectTool, CommandLineMistakesExitWithStatusTwo) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("Exit status:"), std::string::npos);
   EXPECT_NE(help.out.find("units FILE.kvd OUT.kvd --si|--english"), std::string::npos);
+  EXPECT_NE(help.out.find("workbook PROJECT.kvd [OUT.xlsx]"), std::string::npos);
+}
+
+// The workbook of the graphs: the clay example (English, ASD, smallest diameter 3 ft) with a
+// plot data file of known values beside it, read back with openpyxl and zipfile.
+class ProjectToolWorkbook : public ProjectTool {
+ protected:
+  fs::path Project(const std::string& plotData) {
+    const fs::path project = folder / "clay.kvd";
+    fs::copy_file(fs::path(KAVNO_EXAMPLES) / "clay-shaft-design-length.kvd", project,
+                  fs::copy_options::overwrite_existing);
+    if (!plotData.empty()) WriteBytes(folder / "clay.kvp", plotData);
+    return project;
+  }
+};
+
+TEST_F(ProjectToolWorkbook, WritesEveryGraphBesideTheProject) {
+  const fs::path project = Project(kavno::testing::PlotDataText(2, 3, true));
+  const RunResult r = Run({"workbook", project.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const fs::path workbook = folder / "clay.xlsx";
+  EXPECT_EQ(r.out, "Wrote 12 graphs to " + workbook.string() + "\n");
+
+  const kavno::testing::WorkbookFacts wb = kavno::testing::ReadWorkbookBack(workbook);
+  ASSERT_TRUE(wb.ok()) << wb.error;
+  EXPECT_EQ(wb.sheets().size(), 25u);  // Legend, then a data and a chart sheet per graph
+  for (int n = 1; n <= 12; ++n) EXPECT_EQ(wb.cell("Legend", "F" + std::to_string(n + 2)), "s:Complete") << n;
+  const std::map<std::string, std::string> cells = {
+      {"Legend!C3", "s:Ultimate Skin Friction vs Depth"},
+      {"Legend!C14", "s:Combined Plots of Load vs Settlement"},
+      {"Page_1!A4", "s:Dia=3 ft"},
+      {"Page_1!C4", "s:Dia=3.5 ft"},
+      {"Page_1!B2", "s:Ultimate Side Resistance (tons)"},
+      {"Page_5!B2", "s:Tip Resistance/F.S.  (tons)"},
+      {"Page_4!C10", "n:15.5"},  // factored side, second diameter, row 3: (10*3 + 1)/2
+      {"Page_4!D10", "n:3"},
+      {"Page_9!A21", "n:150"},   // averaged curve, first diameter, point 15: 15 * 10
+      {"Page_9!B21", "n:1.875"}, // 15 / 8 in
+  };
+  for (const auto& [ref, value] : cells) EXPECT_EQ(wb["cell " + ref], value) << ref;
+
+  // A named workbook instead of the default one.
+  const RunResult named = Run({"workbook", project.string(), (folder / "named.xlsx").string()});
+  ASSERT_EQ(named.status, 0) << named.err;
+  EXPECT_TRUE(kavno::testing::ReadWorkbookBack(folder / "named.xlsx").ok());
+}
+
+TEST_F(ProjectToolWorkbook, WithoutBoundCurvesTheirGraphsAreLeftOut) {
+  const fs::path project = Project(kavno::testing::PlotDataText(1, 2, false));
+  const RunResult r = Run({"workbook", project.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Wrote 9 graphs"), std::string::npos) << r.out;
+  const kavno::testing::WorkbookFacts wb = kavno::testing::ReadWorkbookBack(folder / "clay.xlsx");
+  ASSERT_TRUE(wb.ok()) << wb.error;
+  EXPECT_EQ(wb.sheets().size(), 19u);
+  EXPECT_EQ(wb.cell("Legend", "C11"), "s:Axial Load vs Settlement (averaged)");
+  EXPECT_EQ(wb.cell("Legend", "C12"), "<none>");
+}
+
+// Without readable plot data, or when the workbook cannot be written, the tool says why, exits
+// with status 1 and leaves no workbook (and whatever stood under the chosen name).
+TEST_F(ProjectToolWorkbook, FailuresExitWithStatusOneAndWriteNothing) {
+  fs::create_directories(folder / "taken.xlsx");
+  WriteBytes(folder / "taken.xlsx" / "keep.txt", "kept");
+  WriteBytes(folder / "notes.txt", "a regular file");
+  const std::string good = kavno::testing::PlotDataText(1, 2, true);
+  const struct {
+    const char* what;
+    std::string plotData;  // empty: no plot data file
+    fs::path target;       // empty: the default beside the project
+    std::vector<std::string> message;
+  } cases[] = {
+      {"no plot data", "", {}, {"clay.kvp does not exist", "Run the analysis first."}},
+      {"damaged plot data", "1 4 3\n 0.0 zero\n", {}, {"could not be read", "Error on Line 2 Item 2"}},
+      {"cut short", good.substr(0, good.size() / 2), {}, {"could not be read"}},
+      {"a folder as the target", good, folder / "taken.xlsx", {"Is a directory"}},
+      {"a folder under a regular file", good, folder / "notes.txt" / "out.xlsx", {"Not a directory"}},
+  };
+  for (const auto& c : cases) {
+    fs::remove(folder / "clay.kvp");
+    const fs::path project = Project(c.plotData);
+    std::vector<std::string> args = {"workbook", project.string()};
+    if (!c.target.empty()) args.push_back(c.target.string());
+    const RunResult r = Run(args);
+    EXPECT_EQ(r.status, 1) << c.what;
+    for (const std::string& part : c.message) EXPECT_NE(r.err.find(part), std::string::npos) << c.what << ": " << r.err;
+    EXPECT_FALSE(fs::exists(folder / "clay.xlsx")) << c.what;
+    EXPECT_EQ(ScratchFolder::Entries(folder / "taken.xlsx"), std::vector<std::string>{"keep.txt"}) << c.what;
+  }
 }

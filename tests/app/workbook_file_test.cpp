@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "TempFolder.h"
+#include "WorkbookReadBack.h"
 #include "plot/ChartLegendFrame.h"
 #include "plot/ExportWorkbook.h"
 #include "plot/ZipArchive.h"
@@ -158,6 +159,18 @@ TEST(WorkbookFile, HoldsTheSheetsCellsLinksAndChartsOfThePlan) {
   EXPECT_EQ(count(chart2, "<c:orientation val=\"maxMin\"/>"), 0u) << "settlement plot drawn upward";
   EXPECT_NE(chart2.find(kLegendFrameXml), std::string::npos);
   EXPECT_FALSE(p.contains("xl/charts/chart3.xml"));
+
+  // The same workbook as an independent reader (openpyxl, zipfile) sees it.
+  const testing::WorkbookFacts wb = testing::ReadWorkbookBack(file);
+  ASSERT_TRUE(wb.ok()) << wb.error;
+  EXPECT_EQ(wb.sheets(), (std::vector<std::string>{"Legend", "Page_1", "Plot_1", "Page_2", "Plot_2"}));
+  const std::map<std::string, std::string> facts = {
+      {"cell Legend!F4", "s:Complete"}, {"link Legend!D4", "Page_2!A1"}, {"bold Legend!F2", "1"},
+      {"cell Page_1!A6", "n:1.5"}, {"cell Page_1!C8", "<none>"}, {"cell Page_2!A7", "n:0.333333333333333"},
+      {"link Page_2!G1", "Legend!A1"}, {"series-count Plot_1", "3"}, {"series Plot_1 2 name", "text:Dia=4 ft"},
+      {"series Plot_1 3 y", "Page_1!$F$6:$F$9"}, {"axis Plot_1 y reversed", "1"}, {"axis Plot_2 y reversed", "0"},
+      {"axis Plot_2 x title", "Load (tons)"}, {"legend Plot_2", "fill=FFFFFF border=000000"}};
+  for (const auto& [key, value] : facts) EXPECT_EQ(wb[key], value) << key;
 }
 
 TEST(WorkbookFile, LegendTextThatLooksLikeAFormulaStaysText) {
@@ -174,6 +187,10 @@ TEST(WorkbookFile, LegendTextThatLooksLikeAFormulaStaysText) {
   EXPECT_EQ(cellValue(p["xl/worksheets/sheet2.xml"], sharedStrings(p["xl/sharedStrings.xml"]), "A4"), "=SUM(A1)");
   // The series takes its name from that cell instead of reading the text as a formula.
   EXPECT_NE(p["xl/charts/chart1.xml"].find("<c:f>Page_1!$A$4</c:f>"), std::string::npos);
+  const testing::WorkbookFacts wb = testing::ReadWorkbookBack(file);
+  ASSERT_TRUE(wb.ok()) << wb.error;
+  EXPECT_EQ(wb.cell("Page_1", "A4"), "s:=SUM(A1)");
+  EXPECT_EQ(wb["series Plot_1 1 name"], "ref:Page_1!$A$4");
 }
 
 TEST(WorkbookFile, ReplacesAnExistingFileOfTheChosenName) {
@@ -184,6 +201,7 @@ TEST(WorkbookFile, ReplacesAnExistingFileOfTheChosenName) {
   EXPECT_EQ(readText(file).substr(0, 2), "PK");
   EXPECT_TRUE(parts(file).contains("xl/charts/chart2.xml"));
   EXPECT_EQ(listing(dir.path()), std::vector<std::string>{"plots.xlsx"});
+  EXPECT_EQ(testing::ReadWorkbookBack(file)["sheets"], "Legend|Page_1|Plot_1|Page_2|Plot_2");
 }
 
 // A failed export throws with a message that names the file, leaves no half-written workbook
