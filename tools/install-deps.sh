@@ -9,6 +9,8 @@ packages=(
   libxlsxwriter-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
+  desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl
+  dpkg-dev file groff-base
 )
 
 missing=()
