@@ -67,4 +67,7 @@ grep -q "THE MOST EFFICIENT SHAFT" "$work/pier.kvo" || fail "report incomplete"
 [ -s "$work/pier.kvp" ] || fail "no plot data written"
 [ "$("$prefix/bin/kavno-project" check "$work/pier.kvd")" = OK ] || fail "installed kavno-project cannot read the example"
 
+# (The interactive program's offscreen run, kavno --render-graphs from the prefix, belongs here
+# once the program has that option.)
+
 echo "installation: all checks passed"
