@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 EXAMPLE ?= examples/clay-shaft-design-length.kvd
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test sanitize clean
+.PHONY: all deps configure build run test package sanitize clean
 
 all: build
 
@@ -36,6 +36,10 @@ run: build
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package kavno_VERSION_ARCH.deb in $(BUILD)/ (dependencies found by dpkg-shlibdeps).
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 # Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a build of their own.
 sanitize: deps

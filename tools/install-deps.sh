@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   python3-openpyxl  # the tests read the exported workbooks back with it
+  desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl
+  dpkg-dev file groff-base
 )
 
 missing=()
