@@ -3,26 +3,24 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "project/DocumentationFolder.h"
+
 namespace kavno::ui {
 
 QString HelpDocumentFileName(HelpDocument document) {
   switch (document) {
     case HelpDocument::Contents:
-      return QStringLiteral("Kavno_2012.chm");
+      return QString::fromLatin1(core::kDocumentationContents);
     case HelpDocument::UsersManual:
-      return QStringLiteral("Kavno 2012 Users Manual.pdf");
+      return QString::fromLatin1(core::kUsersManual);
     case HelpDocument::TechnicalManual:
-      // The manual itself: a batch file that opens it has no use on this desktop.
-      return QStringLiteral("KavnoTechnicalManual.pdf");
+      return QString::fromLatin1(core::kTechnicalManual);
   }
   return {};
 }
 
 QString DocumentationFolder(const QString& programFolder) {
-  const QDir program(programFolder);
-  const QString beside = program.filePath(QStringLiteral("doc"));
-  if (QFileInfo(beside).isDir()) return QDir::cleanPath(beside);
-  return QDir::cleanPath(program.filePath(QStringLiteral("../share/doc/kavno")));
+  return QString::fromStdString(core::KavnoDocumentationFolder(programFolder.toStdString()).string());
 }
 
 QString MissingDocumentMessage(const QString& path) {

@@ -11,8 +11,8 @@ enum class HelpDocument { Contents, UsersManual, TechnicalManual };
 // File name of a help document in the program's documentation folder.
 QString HelpDocumentFileName(HelpDocument document);
 
-// The documentation folder of a program whose file lies in `programFolder`: "doc" beside the
-// program file when it exists (a build tree), otherwise ../share/doc/kavno (an installation).
+// The documentation folder of a program whose file lies in `programFolder` (docs/ beside it,
+// else ../share/doc/kavno, which the build tree mirrors).
 QString DocumentationFolder(const QString& programFolder);
 
 // "The document ... was not found." naming the full path looked for.

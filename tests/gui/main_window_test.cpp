@@ -641,12 +641,18 @@ TEST_F(MainWindowTest, TextEditorStartsWithTheFileAndReportsAFailure) {
 }
 
 TEST_F(MainWindowTest, HelpNamesAMissingDocumentAndUpdatesOpenTheReleasePage) {
-  Action("UsersManual1")->trigger();
+  // A program folder without manuals beside it or in ../share/doc/kavno.
+  QTemporaryDir root;
+  ASSERT_TRUE(QDir(root.path()).mkpath("bin"));
+  TMainFormSetup setup = FormSetup();
+  setup.ProgramFolder = QDir(root.path()).filePath("bin");
+  TMainForm withoutDocs(setup);
+  withoutDocs.findChild<QAction*>("UsersManual1")->trigger();
   ASSERT_EQ(services.messages.size(), 1);
-  EXPECT_TRUE(services.messages[0].contains("Kavno 2012 Users Manual.pdf")) << services.messages[0].toStdString();
+  EXPECT_TRUE(services.messages[0].contains("users-manual.html")) << services.messages[0].toStdString();
   EXPECT_TRUE(services.opened.empty());
 
-  Action("CheckForUpdates1")->trigger();
+  withoutDocs.findChild<QAction*>("CheckForUpdates1")->trigger();
   ASSERT_EQ(services.opened.size(), 1);
   EXPECT_EQ(services.opened[0].query(), "KAVNO;2012.7.12;05/27/15");
 }
@@ -654,15 +660,15 @@ TEST_F(MainWindowTest, HelpNamesAMissingDocumentAndUpdatesOpenTheReleasePage) {
 TEST_F(MainWindowTest, HelpOpensAPresentDocument) {
   // A documentation folder beside the program file.
   QTemporaryDir program;
-  ASSERT_TRUE(QDir(program.path()).mkdir("doc"));
-  WriteFile(QDir(program.path()).filePath("doc/Kavno_2012.chm"), "help");
+  ASSERT_TRUE(QDir(program.path()).mkdir("docs"));
+  WriteFile(QDir(program.path()).filePath("docs/index.html"), "help");
   TMainFormSetup setup = FormSetup();
   setup.ProgramFolder = program.path();
   TMainForm withDocs(setup);
   withDocs.findChild<QAction*>("Contents1")->trigger();
   EXPECT_TRUE(services.messages.isEmpty());
   ASSERT_EQ(services.opened.size(), 1);
-  EXPECT_EQ(services.opened[0].toLocalFile(), QDir(program.path()).filePath("doc/Kavno_2012.chm"));
+  EXPECT_EQ(services.opened[0].toLocalFile(), QDir(program.path()).filePath("docs/index.html"));
 }
 
 // ---------------------------------------------------------------- data-entry windows
