@@ -24,7 +24,7 @@ run() {
   local target="$1" corpus="$2"
   echo "== $target for ${seconds}s"
   # A whole run of a large legal project takes seconds under the sanitizers: allow 60 s.
-  "build-fuzz/tests/fuzz/$target" "$corpus" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 \
+  "build-fuzz/tests/fuzz/$target" "$corpus" -max_total_time="$seconds" -timeout=60 -report_slow_units=60 -rss_limit_mb=2048 \
     -artifact_prefix="build-fuzz/findings/$target-" -print_final_stats=1 > "build-fuzz/$target.log" 2>&1 || true
   tail -n 8 "build-fuzz/$target.log"
 }
@@ -34,7 +34,11 @@ run fuzz_engine_input "$(seed engine examples/*.kvd tests/data/echo/*.kvd tests/
 run fuzz_project_file "$(seed project examples/*.kvd tests/data/echo/*.kvd)"
 run fuzz_plot_data "$(seed plot tests/data/runs/*.kvp tests/data/*.kvp)"
 run fuzz_column_stream "$(seed col app/project/*.col)"
-if compgen -G "build-fuzz/findings/*" >/dev/null; then
+# Crashes, time-outs, leaks and memory exhaustion are findings; a slow-unit note is not (the
+# sanitizers make a legal run dozens of times slower than the real program).
+if compgen -G "build-fuzz/findings/crash-*" >/dev/null || compgen -G "build-fuzz/findings/*-crash-*" >/dev/null ||
+   compgen -G "build-fuzz/findings/*-timeout-*" >/dev/null || compgen -G "build-fuzz/findings/*-leak-*" >/dev/null ||
+   compgen -G "build-fuzz/findings/*-oom-*" >/dev/null; then
   echo "fuzz.sh: findings in build-fuzz/findings/"; exit 1
 fi
 echo "fuzz.sh: no findings"
