@@ -106,8 +106,9 @@ TPlotForm::~TPlotForm() = default;
 DeviceResolution TPlotForm::ScreenResolution() const { return {logicalDpiX(), logicalDpiY()}; }
 
 void TPlotForm::BuildMenu() {
+  // Ctrl+Z is the window's own shortcut (below): the same key on the menu's entry in the menu
+  // bar would make it ambiguous, and neither would open the menu.
   menu_ = new QMenu(QStringLiteral("&Plot"), this);
-  menu_->menuAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
 
   showLegend_ = menu_->addAction(QStringLiteral("Show &Legend"), this, &TPlotForm::ToggleLegend);
   showLegend_->setCheckable(true);
