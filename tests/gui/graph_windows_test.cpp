@@ -19,6 +19,8 @@
 
 #include "elevation/PileSide.h"
 #include "elevation/geometry/ElevationInputs.h"
+#include "plot/PlotMapping.h"
+#include "plot/forms/LegendBox.h"
 #include "plot/forms/PlotForm.h"
 #include "plot/forms/PlotWindows.h"
 #include "ui/Main.h"
@@ -159,6 +161,34 @@ TEST_F(GraphWindowsTest, EachCommandShowsItsGraphInOneWindowMadeOnFirstUse) {
     EXPECT_EQ(WindowOf(c.graph), first) << c.action;
   }
   EXPECT_EQ(Area()->subWindowList().size(), 12);
+}
+
+// Capacities and settlements end at the bottom right of their plots: a new window's legend
+// goes to a corner where it hides none of the curves.
+TEST_F(GraphWindowsTest, NewGraphWindowsLegendSitsInAPlotCornerClearOfTheCurves) {
+  OpenAnalysed("clay-shaft-design-length.kvd");
+  form->resize(1120, 800);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  for (const int g : {kGraphCombine, kGraphTotal, kGraphCombinedSettle}) {
+    SCOPED_TRACE(g);
+    form->ShowGraph(g);
+    QApplication::processEvents();  // the window gets its maximized size after it is shown
+    TPlotForm* w = WindowOf(g);
+    ASSERT_NE(w, nullptr);
+    ASSERT_GT(w->width(), 1000);
+    const PlotRect& plot = w->Layout().plot;
+    const QRect legend = w->Legend()->geometry();
+    EXPECT_TRUE(legend.left() == plot.left || legend.left() + legend.width() == plot.right);
+    EXPECT_TRUE(legend.top() == plot.top || legend.top() + legend.height() == plot.bottom);
+    // No point of a curve under it: the legend rows hide nothing of the results.
+    const PlotMapping m(plot, w->View().x, w->View().y, Graph(g).XOnTop);
+    for (int i = 0; i < Graph(g).LineCount(); ++i)
+      for (const TFloatPoint& p : Graph(g).Lines(i).Points) {
+        const PixelPoint at = m.Pixel(p);
+        EXPECT_FALSE(legend.contains(at.x, at.y)) << "curve " << i << " at " << p.X << ", " << p.Y;
+      }
+  }
 }
 
 TEST_F(GraphWindowsTest, MinimisedGraphWindowIsRestoredAndBroughtToTheFront) {
