@@ -38,17 +38,21 @@ qint64 OpenAllGraphWindows(TMainForm& form) {
   return clock.elapsed();
 }
 
-// Two graphs side by side above the elevation view, as an engineer would arrange them.
+// A depth graph down the left, a settlement graph above the elevation view on the right, as
+// an engineer would arrange them.
 void ArrangeGraphsAndElevation(TMainForm& form) {
   QMdiArea* area = form.MdiArea();
   const int w = area->viewport()->width(), h = area->viewport()->height();
   form.PlotWindows().CloseAll();
-  const int half = w / 2;
+  form.ShowElevation();
+  QMdiSubWindow* elevation = form.ElevationWindow();
+  const QSize side = elevation != nullptr ? elevation->size() : QSize(w / 2, h / 2);
+  if (elevation != nullptr) elevation->move(w - side.width(), h - side.height());
   const struct {
     int graph;
     QRect where;
-  } shown[] = {{kavno::ui::kGraphCombine, QRect(0, 0, half, h * 11 / 20)},
-               {kavno::ui::kGraphCombinedSettle, QRect(half, 0, w - half, h * 11 / 20)}};
+  } shown[] = {{kavno::ui::kGraphCombine, QRect(0, 0, w - side.width(), h)},
+               {kavno::ui::kGraphCombinedSettle, QRect(w - side.width(), 0, side.width(), h - side.height())}};
   for (const auto& s : shown) {
     form.ShowGraph(s.graph);
     if (QMdiSubWindow* window = area->activeSubWindow()) {
@@ -56,13 +60,6 @@ void ArrangeGraphsAndElevation(TMainForm& form) {
       window->setGeometry(s.where);
     }
   }
-  form.ShowElevation();
-  if (QMdiSubWindow* elevation = form.ElevationWindow()) {
-    elevation->move(w - elevation->width(), h - elevation->height());
-    // The graph stays in front, so that its Plot menu shows in the menu bar.
-    elevation->lower();
-  }
-  form.ShowGraph(kavno::ui::kGraphCombinedSettle);
   QApplication::processEvents();
 }
 
@@ -92,22 +89,23 @@ int main(int argc, char** argv) {
   setup.Settings = kavno::ui::TSettingsStore(scratch.filePath(QStringLiteral("settings.ini")));
   TMainForm form(setup);
   form.Start(argc > first + 1 ? QString::fromLocal8Bit(argv[first + 1]) : QString());
-  form.resize(1120, 800);
+  form.resize(graphs ? 1280 : 1120, graphs ? 900 : 800);
   form.show();
   QApplication::processEvents();
   const qint64 shownMs = clock.elapsed();
 
   qint64 graphsMs = -1;
+  int graphWindows = 0;
   if (graphs) {
     if (!form.HasPlotData()) {
       std::fprintf(stderr, "kavno-snapshot: %s has no plot data; analyse it first\n", argv[first + 1]);
       return 1;
     }
     graphsMs = OpenAllGraphWindows(form);
+    graphWindows = static_cast<int>(form.MdiArea()->subWindowList().size()) - (form.ElevationWindow() ? 1 : 0);
     ArrangeGraphsAndElevation(form);
   } else {
     // A project window or two, as an engineer would have them open.
-    if (QMdiSubWindow* elevation = form.ElevationWindow()) elevation->move(360, 150);
     form.ShowDataForm(kavno::ui::DataFormKind::ShaftProperties);
     if (QMdiSubWindow* shaft = form.DataFormWindow(kavno::ui::DataFormKind::ShaftProperties)) shaft->move(8, 8);
     QApplication::processEvents();
@@ -121,6 +119,7 @@ int main(int argc, char** argv) {
   }
   std::printf("main window shown %lld ms after the start of main()\n", static_cast<long long>(shownMs));
   if (graphsMs >= 0)
-    std::printf("all twelve graph windows opened and painted in %lld ms\n", static_cast<long long>(graphsMs));
+    std::printf("%d graph windows (all with data) opened and painted in %lld ms\n", graphWindows,
+                static_cast<long long>(graphsMs));
   return 0;
 }
