@@ -52,10 +52,15 @@ void ArrangeGraphsAndElevation(TMainForm& form) {
     int graph;
     QRect where;
   } shown[] = {{kavno::ui::kGraphCombine, QRect(0, 0, w - side.width(), h)},
-               {kavno::ui::kGraphCombinedSettle, QRect(w - side.width(), 0, side.width(), h - side.height())}};
+               // Without bound curves (a tip in rock) the averaged curves of every stem.
+               {form.GraphAvailable(kavno::ui::kGraphCombinedSettle) ? kavno::ui::kGraphCombinedSettle
+                                                                      : kavno::ui::kGraphAxial,
+                QRect(w - side.width(), 0, side.width(), h - side.height())}};
   for (const auto& s : shown) {
     form.ShowGraph(s.graph);
-    if (QMdiSubWindow* window = area->activeSubWindow()) {
+    if (QMdiSubWindow* window = form.PlotWindows().WindowOf(*form.Graphs().All()[static_cast<std::size_t>(s.graph)])
+                                    ? area->activeSubWindow()
+                                    : nullptr) {
       window->showNormal();
       window->setGeometry(s.where);
     }
