@@ -419,6 +419,8 @@ struct InputsCase {
   long double bellRatio, bellAngle;
 };
 
+// Lengths 30 ft and 12 m are the examples' line 5 (design length); 22, 24 and 27.5 are the
+// deepest points given to the smallest stem's results curve; all exact.
 const InputsCase kInputsCases[] = {
     // The design length is drawn, whatever length a run found.
     {"DesignLength", "clay-shaft-design-length.kvd", {}, {}, {}, {}, 22, 30, 0, 0},
