@@ -55,6 +55,9 @@ class TDlgSideView : public QWidget {
   // Draws the picture on one landscape page of the printer, titled "Soil-Pile Profile".
   void PrintOn(QPrinter& printer);
 
+  // The declared client size, 648 x 460, for the child window that holds the view.
+  QSize sizeHint() const override { return {648, 460}; }
+
   QLabel* GeometryLabel() const { return label_; }
   QPushButton* PrintButton() const { return print_; }
 

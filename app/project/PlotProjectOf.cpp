@@ -1,5 +1,8 @@
 #include "project/PlotProjectOf.h"
 
+#include "project/SoilLayerTables.h"
+#include "table/Table.h"
+
 namespace kavno {
 
 PlotProjectInfo PlotProjectOf(const core::TProgramData& project) {

@@ -21,7 +21,12 @@
 #include <memory>
 #include <system_error>
 
+#include "elevation/PileSide.h"
+#include "elevation/geometry/ElevationInputs.h"
+#include "plot/forms/PlotForm.h"
+#include "plot/forms/PlotWindows.h"
 #include "project/NamesFile.h"
+#include "project/PlotProjectOf.h"
 #include "project/units.h"
 #include "table/InOutError.h"
 #include "table/forms/TableForm.h"
@@ -83,6 +88,8 @@ TMainForm::TMainForm(TMainFormSetup setup, QWidget* parent)
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdi_);
+  plotWindows_ = std::make_unique<TPlotWindows>(mdi_);
+  connect(mdi_, &QMdiArea::subWindowActivated, this, &TMainForm::ChildWindowActivated);
   setAcceptDrops(true);
   // Rejected table entries show in the same information box as every other message.
   InstallTableWindows(tables_.Registry(), mdi_,
@@ -97,8 +104,11 @@ TMainForm::TMainForm(TMainFormSetup setup, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-  // Child windows refer to the project and the tables: they go while both still exist (the
-  // base class would delete them only after the members are gone).
+  // The area's signals must not reach a window that is going away.
+  disconnect(mdi_, nullptr, this, nullptr);
+  // Child windows refer to the project, the tables and the graphs: they go while all still
+  // exist (the base class would delete them only after the members are gone).
+  plotWindows_->CloseAll();
   tables_.CloseWindows();
   tables_.Registry().OpenWindow = nullptr;
   for (QMdiSubWindow* child : mdi_->subWindowList()) delete child;
@@ -298,10 +308,15 @@ void TMainForm::UpdateComputationMenu() {
 }
 
 void TMainForm::UpdateGraphicsMenu() {
-  const bool enabled = hasPlotData_ && PlotDataFileExists();
-  for (QAction* action : graphActions_) action->setEnabled(enabled);
-  if (project_.SettlementCurves == 0)
-    for (const int g : {kGraphUpper, kGraphLower, kGraphCombinedSettle}) graphActions_[g]->setEnabled(false);
+  const bool fileThere = PlotDataFileExists();
+  for (int g = 0; g < kGraphCount; ++g) graphActions_[g]->setEnabled(fileThere && GraphAvailable(g));
+}
+
+bool TMainForm::GraphAvailable(int which) const {
+  if (which < 0 || which >= kGraphCount || !hasPlotData_) return false;
+  // Without upper- and lower-bound curves (a tip in rock) those graphs hold nothing.
+  const bool bound = which == kGraphUpper || which == kGraphLower || which == kGraphCombinedSettle;
+  return !bound || project_.SettlementCurves != 0;
 }
 
 void TMainForm::UpdateWindowMenu() {
@@ -355,25 +370,16 @@ void TMainForm::BeginBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 void TMainForm::EndBusy() { QApplication::restoreOverrideCursor(); }
 
 void TMainForm::SetPlotDataFlag(bool hasPlotData) {
+  // A run clears the flag just before it reads its plot data into the graphs: the graph
+  // windows close rather than show curves that change under them.
+  if (!hasPlotData && running_) plotWindows_->CloseAll();
   hasPlotData_ = hasPlotData;
   for (QAction* button : graphButtons_) button->setEnabled(hasPlotData);
+  // The elevation draws the length a run found: it follows the results.
+  if (TDlgSideView* view = ElevationView()) view->Rebuild();
 }
 
-PlotProjectInfo TMainForm::PlotProject() {
-  PlotProjectInfo info;
-  info.Units = project_.Units;
-  info.DesignMethod = project_.DesignMethod;
-  info.LoadingType = project_.LoadingType;
-  info.MinDiameter = project_.MinDiameter;
-  info.SideSafetyFactor = project_.SideSafetyFactor;
-  info.BaseSafetyFactor = project_.BaseSafetyFactor;
-  info.CurrentFormat = project_.CurrentFormat;
-  const core::TGridTable& layers = tables_.LayerTable();
-  for (int row = 0; row < layers.RowCount(); ++row)
-    info.Layers.push_back({layers.Cell(core::kSoilTypeColumn, row).AsInteger(),
-                           layers.Cell(core::kLayerDepthColumn, row).AsFloat()});
-  return info;
-}
+PlotProjectInfo TMainForm::PlotProject() { return PlotProjectOf(project_); }
 
 QString TMainForm::RunFile(const char* extension) const {
   return QString::fromStdString(fs::path(project_.FileName).replace_extension(extension).string());
@@ -430,6 +436,8 @@ void TMainForm::Start(const QString& argument) {
   });
   UpdateCaption();
   ShowDesignMethodColumns();
+  // The elevation view opens with the program, after the project it draws.
+  Guarded([this] { CreateElevationView(); });
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -563,7 +571,13 @@ void TMainForm::ReadPlotDataQuietly() {
 
 void TMainForm::RunAnalysis() {
   Guarded([this] {
-    if (CommitChildWindows()) run_.Run();
+    if (!CommitChildWindows()) return;
+    running_ = true;
+    struct RunEnd {
+      bool& running;
+      ~RunEnd() { running = false; }
+    } runEnd{running_};
+    run_.Run();
   });
 }
 
@@ -655,9 +669,63 @@ void TMainForm::CheckForUpdates() {
   });
 }
 
-void TMainForm::ShowGraph(int which) { (void)which; }
+void TMainForm::ShowGraph(int which) {
+  Guarded([this, which] {
+    if (!GraphAvailable(which)) return;
+    plotWindows_->ShowPlot(*graphs_.All()[static_cast<std::size_t>(which)]);
+  });
+}
 
-void TMainForm::ShowElevation() {}
+QMdiSubWindow* TMainForm::ElevationWindow() const {
+  // A closed window is hidden at once and deleted a little later.
+  return elevation_ && !elevation_->isHidden() ? elevation_.data() : nullptr;
+}
+
+TDlgSideView* TMainForm::ElevationView() const {
+  QMdiSubWindow* window = ElevationWindow();
+  return window == nullptr ? nullptr : qobject_cast<TDlgSideView*>(window->widget());
+}
+
+void TMainForm::CreateElevationView() {
+  auto* view = new TDlgSideView;
+  // The shaft drawn to the length the run found when the project gives a design load.
+  view->InputsSource = [this] { return ElevationInputsOf(project_, hasPlotData_ ? &graphs_.pltTotal : nullptr); };
+  QMdiSubWindow* window = mdi_->addSubWindow(view);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  elevation_ = window;
+  window->show();  // at its size hint: the view's declared client size inside the frame
+  mdi_->setActiveSubWindow(window);
+}
+
+void TMainForm::ShowElevation() {
+  Guarded([this] {
+    QMdiSubWindow* window = ElevationWindow();
+    if (window == nullptr) {
+      CreateElevationView();
+      return;
+    }
+    if (window->isMinimized()) window->showNormal();
+    window->show();
+    mdi_->setActiveSubWindow(window);
+    // Already in front, it is not activated again: it still draws the project as it is now.
+    if (TDlgSideView* view = ElevationView()) view->Rebuild();
+  });
+}
+
+void TMainForm::ChildWindowActivated(QMdiSubWindow* window) {
+  // The area reports no window also when the program as a whole loses the focus: the window
+  // in front then keeps its menu.
+  QMdiSubWindow* current = window != nullptr ? window : mdi_->currentSubWindow();
+  if (current != nullptr && (current->isHidden() || !mdi_->subWindowList().contains(current))) current = nullptr;
+  QMenu* menu = TPlotWindows::PlotMenuOf(current);
+  if (menu != mergedMenu_) {
+    if (mergedMenu_) menuBar()->removeAction(mergedMenu_->menuAction());
+    if (menu != nullptr) menuBar()->insertAction(windowMenu_->menuAction(), menu->menuAction());
+    mergedMenu_ = menu;
+  }
+  if (window != nullptr && window == elevation_)
+    if (auto* view = qobject_cast<TDlgSideView*>(window->widget())) view->Rebuild();
+}
 
 // ---------------------------------------------------------------- dropped files
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "plot/PlotGraphs.h"
@@ -24,6 +25,11 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
+
+namespace kavno {
+class TDlgSideView;
+class TPlotWindows;
+}  // namespace kavno
 
 namespace kavno::ui {
 
@@ -71,9 +77,10 @@ class TMainForm : public QMainWindow, private IAnalysisRunHost {
   void EditTextFile(const QString& path);
   void OpenHelpDocument(HelpDocument document);
   void CheckForUpdates();
-  // Shows one of the result graphs (GraphIndex) in its window.
+  // Shows one of the result graphs (GraphIndex) in its window: made on first use, shown, and
+  // restored when minimised. Nothing while the graph has no results to show.
   void ShowGraph(int which);
-  // Shows the elevation drawing of the shaft in the soil profile.
+  // Shows the elevation drawing of the shaft in the soil profile, made anew when it was closed.
   void ShowElevation();
 
   // ---- state ----
@@ -87,6 +94,13 @@ class TMainForm : public QMainWindow, private IAnalysisRunHost {
   QMdiArea* MdiArea() const { return mdi_; }
   // The open data-entry window of this kind, or nullptr.
   QMdiSubWindow* DataFormWindow(DataFormKind kind) const;
+  // The graph windows, and the child window of the elevation view (nullptr when closed).
+  TPlotWindows& PlotWindows() const { return *plotWindows_; }
+  QMdiSubWindow* ElevationWindow() const;
+  TDlgSideView* ElevationView() const;
+  // True when the Graphics menu offers this graph: the graphs hold this project's results,
+  // the plot data file is still there, and a settlement bound graph has its curves.
+  bool GraphAvailable(int which) const;
 
   // Asks every open data-entry and table window whether its entries are valid; the first
   // invalid one comes to the front and the answer is false.
@@ -135,6 +149,10 @@ class TMainForm : public QMainWindow, private IAnalysisRunHost {
   void UpdateGraphicsMenu();
   void UpdateWindowMenu();
   void ArrangeIcons();
+  // The active child window's own menu (a graph window's Plot menu) joins the menu bar; the
+  // elevation view rebuilds its drawing from the project.
+  void ChildWindowActivated(QMdiSubWindow* window);
+  void CreateElevationView();
 
   TMainFormSetup setup_;
   TQtMainFormServices qtServices_;
@@ -144,13 +162,18 @@ class TMainForm : public QMainWindow, private IAnalysisRunHost {
   kavno::core::TSoilLayerTables tables_;
   kavno::core::TProgramData project_;
   TPlotGraphs graphs_;
+  // Declared after the graphs, so the graph windows go before the graphs they show.
+  std::unique_ptr<TPlotWindows> plotWindows_;
   AnalysisRun run_;
   TProgramSettings settings_;
   bool hasPlotData_ = false;
+  bool running_ = false;  // an analysis run is in progress: its plot data replace the graphs
   OpenFileType openType_ = OpenFileType::Current;
 
   QMdiArea* mdi_ = nullptr;
   std::map<DataFormKind, QPointer<QMdiSubWindow>> dataForms_;
+  QPointer<QMdiSubWindow> elevation_;
+  QPointer<QMenu> mergedMenu_;  // the Plot menu now in the menu bar
 
   QMenu* fileMenu_ = nullptr;
   QMenu* dataMenu_ = nullptr;

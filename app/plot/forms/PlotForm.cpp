@@ -106,8 +106,9 @@ TPlotForm::~TPlotForm() = default;
 DeviceResolution TPlotForm::ScreenResolution() const { return {logicalDpiX(), logicalDpiY()}; }
 
 void TPlotForm::BuildMenu() {
+  // Ctrl+Z is the window's own shortcut (below): the same key on the menu's entry in the menu
+  // bar would make it ambiguous, and neither would open the menu.
   menu_ = new QMenu(QStringLiteral("&Plot"), this);
-  menu_->menuAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
 
   showLegend_ = menu_->addAction(QStringLiteral("Show &Legend"), this, &TPlotForm::ToggleLegend);
   showLegend_->setCheckable(true);
@@ -264,6 +265,7 @@ PlotCanvas TPlotForm::PrinterCanvas(QPrinter& printer) const {
 }
 
 void TPlotForm::paintEvent(QPaintEvent*) {
+  painted_ = true;
   QPainter p(this);
   if (!hasRanges_) {
     p.fillRect(rect(), Qt::white);
@@ -274,17 +276,22 @@ void TPlotForm::paintEvent(QPaintEvent*) {
 
 void TPlotForm::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  CalcLayout(false);
+  // The window is made at one size and gets the size it is shown at (maximized in the area)
+  // only after it is shown, in one or more steps: until it is first painted, the legend is
+  // placed anew for each size. Afterwards it stays where the user leaves it.
+  if (painted_) {
+    CalcLayout(false);
+    return;
+  }
+  CalcLayout(true);
+  PlaceLegendClearOfCurves();
 }
 
-void TPlotForm::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
-  // The window is made at one size and shown at another (maximized): the legend starts at the
-  // plot's corner of the size it is shown at.
-  if (!laidOutShown_) {
-    laidOutShown_ = true;
-    CalcLayout(true);
-  }
+void TPlotForm::PlaceLegendClearOfCurves() {
+  // The bottom right corner, where the curves of capacity and of settlement usually end, would
+  // hide the results that matter most: the legend takes the plot corner that hides the least.
+  if (!hasRanges_) return;
+  legend_->move(LegendCornerClearOfCurves(graph_, ScreenCanvas(), legend_->size()));
 }
 
 void TPlotForm::mouseMoveEvent(QMouseEvent* e) {

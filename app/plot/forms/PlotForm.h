@@ -99,7 +99,6 @@ class TPlotForm : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -110,6 +109,8 @@ class TPlotForm : public QWidget {
   // and re-pointed, missing ones added, surplus ones removed from the end.
   void SyncCurveEntries();
   void FitLegend(int startWidth);
+  // Moves the legend to the plot corner where it hides the fewest curve points.
+  void PlaceLegendClearOfCurves();
   void RefreshShown();
   QString CurveEntryText(int curve) const;
 
@@ -118,7 +119,7 @@ class TPlotForm : public QWidget {
   PlotRanges full_;
   PlotRanges view_;
   PlotPageLayout layout_;
-  bool laidOutShown_ = false;
+  bool painted_ = false;  // the window has been painted at least once
 
   TLegendBox* legend_ = nullptr;
   QMenu* menu_ = nullptr;

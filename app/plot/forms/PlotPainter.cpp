@@ -204,12 +204,10 @@ std::vector<QPoint> CurveSamples(const TGraphPlot& g, const PlotMapping& m, cons
   return samples;
 }
 
-// The plot corner (inset by 1/16 inch) whose legend rectangle covers the fewest curve samples;
-// on a tie the earlier of bottom right (the window's own place), bottom left, top right, top
-// left.
-QPoint LeastCoveredCorner(const std::vector<QPoint>& samples, const PlotRect& plot, QSize size,
-                          const DeviceResolution& ppi) {
-  const int ix = ppi.x / 16, iy = ppi.y / 16;
+// The plot corner (inset by ix, iy pixels) whose legend rectangle covers the fewest curve
+// samples; on a tie the earlier of bottom right (the window's own place), bottom left, top
+// right, top left.
+QPoint LeastCoveredCorner(const std::vector<QPoint>& samples, const PlotRect& plot, QSize size, int ix, int iy) {
   const QPoint corners[] = {
       {plot.right - ix - size.width(), plot.bottom - iy - size.height()},
       {plot.left + ix, plot.bottom - iy - size.height()},
@@ -239,7 +237,8 @@ QRect LegendRect(QPainter& p, const TGraphPlot& g, const PlotCanvas& c, const st
       PageLegendSize(widest, static_cast<int>(rows.size()), TextHeight(p), c.ppi);
   QPoint at;
   if (c.legendAvoidsCurves) {
-    at = LeastCoveredCorner(CurveSamples(g, m, c.layout.plot), c.layout.plot, QSize(size.width, size.height), c.ppi);
+    at = LeastCoveredCorner(CurveSamples(g, m, c.layout.plot), c.layout.plot, QSize(size.width, size.height),
+                            c.ppi.x / 16, c.ppi.y / 16);
   } else {
     const PixelPoint tl = PageLegendTopLeft(c.legendTopLeft, c.legendWindow, c.layout.plot);
     at = QPoint(tl.x, tl.y);
@@ -346,6 +345,11 @@ QRect PageLegendRect(QPainter& p, const TGraphPlot& g, const PlotCanvas& c) {
   const QRect r = LegendRect(p, g, c, rows, m);
   p.restore();
   return r;
+}
+
+QPoint LegendCornerClearOfCurves(const TGraphPlot& g, const PlotCanvas& c, QSize size) {
+  const PlotMapping m(c.layout.plot, c.view.x, c.view.y, g.XOnTop);
+  return LeastCoveredCorner(CurveSamples(g, m, c.layout.plot), c.layout.plot, size, 0, 0);
 }
 
 }  // namespace kavno

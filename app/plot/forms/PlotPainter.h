@@ -42,6 +42,10 @@ int CurvePenWidth(const DeviceResolution& ppi, int widthFactor);
 // at least two points.
 void DrawPlot(QPainter& painter, const TGraphPlot& graph, const PlotCanvas& canvas);
 
+// The plot corner for a legend of `size` pixels (its top left) that hides the fewest points
+// of the shown curves: bottom right, bottom left, top right or top left, the earlier on a tie.
+QPoint LegendCornerClearOfCurves(const TGraphPlot& graph, const PlotCanvas& canvas, QSize size);
+
 // The rectangle of the page legend (empty when no shown curve is listed), as DrawPlot puts it.
 QRect PageLegendRect(QPainter& painter, const TGraphPlot& graph, const PlotCanvas& canvas);
 

@@ -9,9 +9,13 @@ namespace kavno {
 
 TPlotWindows::TPlotWindows(QMdiArea* area, QObject* parent) : QObject(parent), area_(area) {}
 
-TPlotWindows::~TPlotWindows() {
+TPlotWindows::~TPlotWindows() { CloseAll(); }
+
+void TPlotWindows::CloseAll() {
+  // Deleted now, not later: nothing may paint a window whose graph is being refilled.
   for (auto& [graph, window] : windows_)
     if (window) delete window.data();
+  windows_.clear();
 }
 
 TPlotForm* TPlotWindows::WindowOf(const TGraphPlot& graph) const {

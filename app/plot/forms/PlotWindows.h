@@ -28,6 +28,8 @@ class TPlotWindows : public QObject {
   TPlotForm* ShowPlot(TGraphPlot& graph);
   // The open window of a graph, or nullptr.
   TPlotForm* WindowOf(const TGraphPlot& graph) const;
+  // Closes every graph window at once (their graphs are about to be read again).
+  void CloseAll();
 
   // The Plot menu of a child window that holds a graph, for the menu bar; nullptr otherwise.
   static QMenu* PlotMenuOf(QMdiSubWindow* window);

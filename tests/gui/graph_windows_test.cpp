@@ -1,0 +1,487 @@
+// The main window's graph and elevation windows: the Graphics items and the graph buttons, the
+// Plot menu in the menu bar, the windows closing when a run or another project replaces the
+// graphs, the elevation view and what it reads from the project.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+#include "elevation/PileSide.h"
+#include "elevation/geometry/ElevationInputs.h"
+#include "plot/PlotMapping.h"
+#include "plot/forms/LegendBox.h"
+#include "plot/forms/PlotForm.h"
+#include "plot/forms/PlotWindows.h"
+#include "ui/Main.h"
+
+namespace kavno::ui {
+namespace {
+
+namespace core = kavno::core;
+
+// Answers nothing but No and Cancel, and keeps the texts of the information boxes.
+class QuietServices : public IMainFormServices {
+ public:
+  SaveChangesAnswer AskSaveChanges(QWidget*) override { return SaveChangesAnswer::No; }
+  void ShowInformation(QWidget*, const QString& text) override { messages << text; }
+  std::optional<TOpenChoice> AskOpenFile(QWidget*, OpenFileType) override { return openChoice; }
+  std::optional<QString> AskSaveFile(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+  bool StartProgram(const QString&, const QStringList&) override { return true; }
+  bool OpenUrl(const QUrl&) override { return true; }
+
+  QStringList messages;
+  std::optional<TOpenChoice> openChoice;
+};
+
+// A main window on a settings file of its own, with the engine library of this build.
+class GraphWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    savedFolder = QDir::currentPath();
+    form = std::make_unique<TMainForm>(FormSetup());
+  }
+  void TearDown() override {
+    form.reset();
+    QDir::setCurrent(savedFolder);
+  }
+  TMainFormSetup FormSetup() {
+    TMainFormSetup setup;
+    setup.Services = &services;
+    setup.Settings = TSettingsStore(dir.filePath("settings.ini"));
+    setup.ProgramFolder = QFileInfo(KAVNO_ENGINE_LIBRARY).absolutePath();
+    return setup;
+  }
+  QString CopyExample(const char* name) {
+    const QString target = dir.filePath(name);
+    QFile::remove(target);
+    EXPECT_TRUE(QFile::copy(QDir(KAVNO_EXAMPLES).filePath(name), target));
+    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+  }
+  void Open(const QString& path) {
+    services.openChoice = TOpenChoice{path, OpenFileType::Current};
+    form->FileOpen();
+  }
+  // Opens a copy of the example and analyses it with the engine.
+  void OpenAnalysed(const char* name) {
+    Open(CopyExample(name));
+    form->RunAnalysis();
+    ASSERT_TRUE(form->HasPlotData()) << services.messages.join("\n").toStdString();
+    emit form->findChild<QMenu*>("Graphics1")->aboutToShow();  // the items follow the data
+  }
+  QAction* Action(const char* name) {
+    QAction* a = form->findChild<QAction*>(name);
+    EXPECT_NE(a, nullptr) << name;
+    return a;
+  }
+  TGraphPlot& Graph(int which) { return *form->Graphs().All()[static_cast<std::size_t>(which)]; }
+  TPlotForm* WindowOf(int which) { return form->PlotWindows().WindowOf(Graph(which)); }
+  QMdiArea* Area() { return form->MdiArea(); }
+  QWidget* ActiveWidget() {
+    QMdiSubWindow* active = Area()->activeSubWindow();
+    return active == nullptr ? nullptr : active->widget();
+  }
+  // The Plot menus now in the menu bar.
+  QList<QMenu*> PlotMenusInBar() {
+    QList<QMenu*> menus;
+    for (QAction* a : form->menuBar()->actions())
+      if (a->menu() != nullptr && a->menu()->title() == "&Plot") menus << a->menu();
+    return menus;
+  }
+  void Close(QMdiSubWindow* window) {
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  QTemporaryDir dir;
+  QString savedFolder;
+  QuietServices services;
+  std::unique_ptr<TMainForm> form;
+};
+
+// ---------------------------------------------------------------- graph windows
+
+struct GraphCommand {
+  const char* action;
+  int graph;
+};
+
+// The ten Graphics items (the two settlement bounds and their combination too) and the three
+// toolbar buttons.
+constexpr GraphCommand kGraphCommands[] = {
+    {"pltSkin1", kGraphSkin},
+    {"pltTip1", kGraphTip},
+    {"pltTotal1", kGraphTotal},
+    {"FSpltSkin1", kGraphFactoredSkin},
+    {"FSpltTip1", kGraphFactoredTip},
+    {"FSpltTotal1", kGraphFactoredTotal},
+    {"pltCombine1", kGraphCombine},
+    {"pltCombineD1", kGraphCombineFactored},
+    {"pltAxial1", kGraphAxial},
+    {"pltUpper1", kGraphUpper},
+    {"pltLower1", kGraphLower},
+    {"pltCombinedSettle1", kGraphCombinedSettle},
+    {"btnCombine", kGraphCombine},
+    {"btnCombineD", kGraphCombineFactored},
+    {"btnAxial", kGraphAxial},
+};
+
+TEST_F(GraphWindowsTest, EachCommandShowsItsGraphInOneWindowMadeOnFirstUse) {
+  OpenAnalysed("clay-shaft-design-length.kvd");
+  for (const GraphCommand& c : kGraphCommands) {
+    SCOPED_TRACE(c.action);
+    ASSERT_TRUE(Action(c.action)->isEnabled());
+    TPlotForm* before = WindowOf(c.graph);
+    Action(c.action)->trigger();
+    TPlotForm* shown = WindowOf(c.graph);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(&shown->Graph(), &Graph(c.graph));  // the graph the command names
+    EXPECT_EQ(ActiveWidget(), shown);
+    if (before != nullptr) {
+      EXPECT_EQ(shown, before);  // the buttons reuse the items' windows
+    }
+  }
+  // Twelve graphs, twelve windows; a second round makes none.
+  EXPECT_EQ(Area()->subWindowList().size(), 12);
+  for (const GraphCommand& c : kGraphCommands) {
+    TPlotForm* first = WindowOf(c.graph);
+    Action(c.action)->trigger();
+    EXPECT_EQ(WindowOf(c.graph), first) << c.action;
+  }
+  EXPECT_EQ(Area()->subWindowList().size(), 12);
+}
+
+// Capacities and settlements end at the bottom right of their plots: a new window's legend
+// goes to a corner where it hides none of the curves.
+TEST_F(GraphWindowsTest, NewGraphWindowsLegendSitsInAPlotCornerClearOfTheCurves) {
+  OpenAnalysed("clay-shaft-design-length.kvd");
+  form->resize(1120, 800);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  for (const int g : {kGraphCombine, kGraphTotal, kGraphCombinedSettle}) {
+    SCOPED_TRACE(g);
+    form->ShowGraph(g);
+    QApplication::processEvents();  // the window gets its maximized size after it is shown
+    TPlotForm* w = WindowOf(g);
+    ASSERT_NE(w, nullptr);
+    ASSERT_GT(w->width(), 1000);
+    const PlotRect& plot = w->Layout().plot;
+    const QRect legend = w->Legend()->geometry();
+    EXPECT_TRUE(legend.left() == plot.left || legend.left() + legend.width() == plot.right);
+    EXPECT_TRUE(legend.top() == plot.top || legend.top() + legend.height() == plot.bottom);
+    // No point of a curve under it: the legend rows hide nothing of the results.
+    const PlotMapping m(plot, w->View().x, w->View().y, Graph(g).XOnTop);
+    for (int i = 0; i < Graph(g).LineCount(); ++i)
+      for (const TFloatPoint& p : Graph(g).Lines(i).Points) {
+        const PixelPoint at = m.Pixel(p);
+        EXPECT_FALSE(legend.contains(at.x, at.y)) << "curve " << i << " at " << p.X << ", " << p.Y;
+      }
+  }
+}
+
+TEST_F(GraphWindowsTest, MinimisedGraphWindowIsRestoredAndBroughtToTheFront) {
+  OpenAnalysed("clay-shaft-design-length.kvd");
+  Action("btnAxial")->trigger();
+  QMdiSubWindow* axial = Area()->activeSubWindow();
+  ASSERT_NE(axial, nullptr);
+  axial->showMinimized();
+  Action("pltTip1")->trigger();
+  ASSERT_NE(ActiveWidget(), axial->widget());
+
+  Action("pltAxial1")->trigger();
+  EXPECT_FALSE(axial->isMinimized());
+  EXPECT_FALSE(axial->isHidden());
+  EXPECT_EQ(Area()->activeSubWindow(), axial);
+  EXPECT_EQ(Area()->subWindowList().size(), 2);
+}
+
+TEST_F(GraphWindowsTest, WithoutResultsNoGraphWindowOpens) {
+  // A new project, then an opened one that was never analysed: no command shows a graph.
+  for (int g = 0; g < kGraphCount; ++g) form->ShowGraph(g);
+  Open(CopyExample("clay-shaft-design-length.kvd"));
+  emit form->findChild<QMenu*>("Graphics1")->aboutToShow();
+  for (const GraphCommand& c : kGraphCommands) {
+    EXPECT_FALSE(Action(c.action)->isEnabled()) << c.action;
+    form->ShowGraph(c.graph);
+  }
+  EXPECT_TRUE(Area()->subWindowList().isEmpty());
+}
+
+TEST_F(GraphWindowsTest, RockSocketHasNoSettlementBoundWindows) {
+  OpenAnalysed("clay-over-sandstone-socket-design-load.kvd");
+  ASSERT_EQ(form->Project().SettlementCurves, 0);
+  for (const int g : {kGraphUpper, kGraphLower, kGraphCombinedSettle}) {
+    EXPECT_FALSE(form->GraphAvailable(g)) << g;
+    form->ShowGraph(g);
+    EXPECT_EQ(WindowOf(g), nullptr) << g;
+  }
+  form->ShowGraph(kGraphAxial);
+  EXPECT_NE(WindowOf(kGraphAxial), nullptr);
+}
+
+TEST_F(GraphWindowsTest, PlotMenuIsInTheMenuBarWhileAGraphWindowIsActive) {
+  OpenAnalysed("clay-shaft-design-length.kvd");
+  EXPECT_TRUE(PlotMenusInBar().isEmpty());
+
+  form->ShowGraph(kGraphSkin);
+  QMdiSubWindow* skin = Area()->activeSubWindow();
+  QMenu* skinMenu = WindowOf(kGraphSkin)->PlotMenu();
+  ASSERT_EQ(PlotMenusInBar(), QList<QMenu*>{skinMenu});
+  // Between Graphics and Window.
+  const QList<QAction*> bar = form->menuBar()->actions();
+  const qsizetype at = bar.indexOf(skinMenu->menuAction());
+  EXPECT_EQ(bar[at - 1]->menu()->objectName(), "Graphics1");
+  EXPECT_EQ(bar[at + 1]->menu()->objectName(), "Window1");
+
+  // A data-entry window in front: the menu leaves; the graph in front again: it is back.
+  form->ShowDataForm(DataFormKind::WaterTable);
+  EXPECT_TRUE(PlotMenusInBar().isEmpty());
+  Area()->setActiveSubWindow(skin);
+  EXPECT_EQ(PlotMenusInBar(), QList<QMenu*>{skinMenu});
+
+  // Another graph: its own menu, never two.
+  form->ShowGraph(kGraphAxial);
+  QMenu* axialMenu = WindowOf(kGraphAxial)->PlotMenu();
+  EXPECT_EQ(PlotMenusInBar(), QList<QMenu*>{axialMenu});
+
+  // Closing the graph in front brings the one before it back, with its menu.
+  Close(Area()->activeSubWindow());
+  EXPECT_EQ(Area()->activeSubWindow(), skin);
+  EXPECT_EQ(PlotMenusInBar(), QList<QMenu*>{skinMenu});
+
+  // A new project closes every window, and the menu goes with them.
+  form->FileNew();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(Area()->subWindowList().isEmpty());
+  EXPECT_TRUE(PlotMenusInBar().isEmpty());
+}
+
+TEST_F(GraphWindowsTest, PlotMenuStaysWhenTheProgramLosesTheFocus) {
+  OpenAnalysed("clay-shaft-design-length.kvd");
+  form->ShowGraph(kGraphTotal);
+  QMenu* menu = WindowOf(kGraphTotal)->PlotMenu();
+  ASSERT_EQ(PlotMenusInBar(), QList<QMenu*>{menu});
+  // The area reports no active window when another program's or a dialog's window takes the
+  // focus (as the dialogs of the Plot menu do); the graph window is still the current one.
+  emit Area()->subWindowActivated(nullptr);
+  EXPECT_EQ(PlotMenusInBar(), QList<QMenu*>{menu});
+}
+
+TEST_F(GraphWindowsTest, CtrlZOpensThePlotMenuOfTheGraphInFront) {
+  OpenAnalysed("clay-shaft-design-length.kvd");
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->ShowGraph(kGraphSkin);
+  TPlotForm* skin = WindowOf(kGraphSkin);
+  skin->setFocus();
+  QMenu* menu = skin->PlotMenu();
+  ASSERT_FALSE(menu->isVisible());
+  // The key reaches the graph window's menu, once it is in the menu bar as well.
+  QTest::keyClick(skin, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(menu->isVisible());
+  menu->hide();
+}
+
+TEST_F(GraphWindowsTest, NewRunOrAnotherProjectClosesTheGraphWindows) {
+  OpenAnalysed("clay-shaft-design-length.kvd");
+  form->ShowGraph(kGraphSkin);
+  form->ShowGraph(kGraphCombinedSettle);
+  ASSERT_EQ(Area()->subWindowList().size(), 2);
+
+  // A new run reads its plot data into the same graphs: their windows close first.
+  form->RunAnalysis();
+  ASSERT_TRUE(form->HasPlotData());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(Area()->subWindowList().isEmpty());
+  EXPECT_EQ(WindowOf(kGraphSkin), nullptr);
+  EXPECT_TRUE(PlotMenusInBar().isEmpty());
+  form->ShowGraph(kGraphSkin);  // and open again on the new results
+  ASSERT_NE(WindowOf(kGraphSkin), nullptr);
+
+  // Save As keeps the windows (the graphs still exist), whatever its answer.
+  form->FileSaveAs();
+  EXPECT_NE(WindowOf(kGraphSkin), nullptr);
+
+  // Opening a project closes them.
+  Open(CopyExample("clay-over-sandstone-socket-design-load.kvd"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(WindowOf(kGraphSkin), nullptr);
+  EXPECT_TRUE(Area()->subWindowList().isEmpty());
+}
+
+// ---------------------------------------------------------------- elevation view
+
+TEST_F(GraphWindowsTest, ElevationViewOpensAtStartWithTheProjectsShaft) {
+  form->Start(CopyExample("clay-shaft-design-length.kvd"));
+  form->resize(1000, 800);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  QMdiSubWindow* window = form->ElevationWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Area()->activeSubWindow(), window);
+  TDlgSideView* view = form->ElevationView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(window->windowTitle(), "Elevation View");
+  // The whole client of 648 x 460 shows inside the child window.
+  EXPECT_GE(view->width(), 648);
+  EXPECT_GE(view->height(), 460);
+  // The example: stems from 3 ft, a design length of 30 ft, two clay layers to 15 and 50 ft.
+  EXPECT_EQ(view->Inputs().MinDiameter, 3);
+  EXPECT_EQ(view->Inputs().ShaftLength, 30);
+  ASSERT_EQ(view->Inputs().Layers.size(), 2u);
+  EXPECT_EQ(view->Inputs().Layers[1].BottomDepth, 50);
+  EXPECT_EQ(view->Elevation().Ls, 30);
+  EXPECT_FALSE(view->ErrorFlag());
+}
+
+TEST_F(GraphWindowsTest, ElevationViewIsShownAgainByItsItemAndButtonAndMadeAnewAfterClosing) {
+  form->Start(CopyExample("clay-shaft-design-length.kvd"));
+  QMdiSubWindow* first = form->ElevationWindow();
+  ASSERT_NE(first, nullptr);
+  form->ShowDataForm(DataFormKind::ProjectTitle);
+  first->showMinimized();
+
+  Action("btnSoilProfile")->trigger();
+  EXPECT_EQ(form->ElevationWindow(), first);
+  EXPECT_FALSE(first->isMinimized());
+  EXPECT_EQ(Area()->activeSubWindow(), first);
+
+  Close(first);
+  EXPECT_EQ(form->ElevationWindow(), nullptr);
+  Action("ViewElevation1")->trigger();
+  QMdiSubWindow* second = form->ElevationWindow();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(Area()->activeSubWindow(), second);
+  Action("ViewElevation1")->trigger();
+  int views = 0;
+  for (QMdiSubWindow* w : Area()->subWindowList()) views += qobject_cast<TDlgSideView*>(w->widget()) != nullptr;
+  EXPECT_EQ(views, 1);  // only one at a time
+}
+
+TEST_F(GraphWindowsTest, ElevationViewRedrawsFromTheProjectWhenActivatedAndAfterARun) {
+  form->Start(CopyExample("clay-over-sandstone-socket-design-load.kvd"));
+  TDlgSideView* view = form->ElevationView();
+  ASSERT_NE(view, nullptr);
+  // A design-load project before its run: the shaft reaches the last layer's bottom.
+  EXPECT_EQ(view->Inputs().ShaftLength, 0);
+  EXPECT_EQ(view->Elevation().Ls, 50);
+
+  // After the run: the length the run found for the smallest stem.
+  form->RunAnalysis();
+  ASSERT_TRUE(form->HasPlotData());
+  const auto found = FinalShaftLength(form->Graphs().pltTotal);
+  ASSERT_TRUE(found.has_value());
+  EXPECT_GT(*found, 18);  // the socket is in the sandstone below 18 ft
+  EXPECT_LT(*found, 50);
+  EXPECT_EQ(view->Elevation().Ls, *found);
+
+  // A change of the project shows when the view comes to the front again.
+  form->ShowDataForm(DataFormKind::ProjectTitle);
+  form->Project().MinDiameter = 4;
+  Area()->setActiveSubWindow(form->ElevationWindow());
+  EXPECT_EQ(view->Inputs().MinDiameter, 4);
+}
+
+// ---------------------------------------------------------------- elevation inputs
+
+// The smallest stem's capacity curve ends at `deepest`; the next stem's ends elsewhere.
+void FillResults(TGraphPlot& capacity, long double deepest) {
+  capacity.SetLineCount(2);
+  capacity.SetPointCount(4);
+  const long double depths[2][4] = {{0, 1, deepest - 1, deepest}, {0, 1, 20, 40}};
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 4; ++j) capacity.Points(i, j) = {100.0L * j, depths[i][j]};
+}
+
+struct InputsCase {
+  const char* name;
+  const char* example;
+  // Changes to the project as read.
+  std::optional<int> method;
+  std::optional<long double> length;
+  std::optional<long double> ratio, angle;
+  std::optional<long double> resultsDeepest;  // capacity curves of a run, or none
+  // Expected.
+  long double shaftLength;
+  long double bellRatio, bellAngle;
+};
+
+// Lengths 30 ft and 12 m are the examples' line 5 (design length); 22, 24 and 27.5 are the
+// deepest points given to the smallest stem's results curve; all exact.
+const InputsCase kInputsCases[] = {
+    // The design length is drawn, whatever length a run found.
+    {"DesignLength", "clay-shaft-design-length.kvd", {}, {}, {}, {}, 22, 30, 0, 0},
+    // A design load: the length at which the smallest stem carried it.
+    {"DesignLoadAfterARun", "clay-over-sandstone-socket-design-load.kvd", {}, {}, {}, {}, 27.5L, 27.5L, 0, 0},
+    // ... and before any run nothing: the view draws to the last layer's bottom.
+    {"DesignLoadBeforeARun", "clay-over-sandstone-socket-design-load.kvd", {}, {}, {}, {}, {}, 0, 0, 0},
+    // "Specify the shaft length" left at 0 is a design-load project.
+    {"LengthMethodWithoutLength", "clay-shaft-design-length.kvd", core::kLengthSpecified, 0, {}, {}, 22, 22, 0, 0},
+    // A design length kept from before the change to a design load is not drawn.
+    {"LoadMethodWithAStaleLength", "clay-shaft-design-length.kvd", core::kLoadSpecified, 30, {}, {}, 24, 24, 0, 0},
+    {"Bell", "clay-shaft-design-length.kvd", {}, {}, 2, 30, {}, 30, 2, 30},
+    // A base no wider than the stem is a straight shaft: no bell below the tip.
+    {"RatioOneWithAnAngle", "clay-shaft-design-length.kvd", {}, {}, 1, 45, {}, 30, 1, 0},
+    {"RatioZeroWithAnAngle", "clay-shaft-design-length.kvd", {}, {}, 0, 30, {}, 30, 0, 0},
+    // SI: metres as the project holds them.
+    {"SiProposedLength", "si-weak-mudstone-socket-proposed-length.kvd", {}, {}, {}, {}, {}, 12, 0, 0},
+};
+
+void PrintTo(const InputsCase& c, std::ostream* os) { *os << c.name; }
+
+class ElevationInputsTest : public ::testing::TestWithParam<InputsCase> {};
+
+TEST_P(ElevationInputsTest, FromTheProjectTheLayerTableAndTheResults) {
+  const InputsCase& c = GetParam();
+  core::TSoilLayerTables tables;
+  const core::TProjectReadResult read =
+      core::TProgramData::CreateFromFile(tables, QDir(KAVNO_EXAMPLES).filePath(c.example).toStdString());
+  ASSERT_TRUE(read.Ok()) << *read.Error;
+  core::TProgramData project = read.Project;
+  if (c.method) project.ComputationMethod = *c.method;
+  if (c.length) project.ShaftLength = *c.length;
+  if (c.ratio) project.BellRatio = *c.ratio;
+  if (c.angle) project.BellAngle = *c.angle;
+  TGraphPlot capacity;
+  if (c.resultsDeepest) FillResults(capacity, *c.resultsDeepest);
+
+  const ShaftElevationInputs in = ElevationInputsOf(project, c.resultsDeepest ? &capacity : nullptr);
+  EXPECT_EQ(in.ShaftLength, c.shaftLength);
+  EXPECT_EQ(in.BellRatio, c.bellRatio);
+  EXPECT_EQ(in.BellAngle, c.bellAngle);
+  // Geometry and layers as the files give them (line 4, then each layer's code and depth).
+  EXPECT_EQ(in.MinDiameter, project.MinDiameter);
+  EXPECT_EQ(in.Units, project.Units);
+  const std::string example = c.example;
+  std::vector<std::pair<int, long double>> layers;
+  for (const ElevationLayer& l : in.Layers) layers.emplace_back(l.SoilType, l.BottomDepth);
+  if (example.rfind("clay-shaft", 0) == 0) {
+    EXPECT_EQ(in.MinDiameter, 3);
+    EXPECT_EQ(layers, (std::vector<std::pair<int, long double>>{{2, 15}, {2, 50}}));
+  } else if (example.rfind("clay-over-sandstone", 0) == 0) {
+    EXPECT_EQ(layers, (std::vector<std::pair<int, long double>>{{2, 18}, {7, 50}}));
+  } else {
+    EXPECT_NEAR(in.MinDiameter, 1.2L, 1e-12L);  // 1.2 m as read, to the reader's rounding
+    EXPECT_EQ(in.Units, 2);
+    EXPECT_EQ(layers, (std::vector<std::pair<int, long double>>{{2, 4.5L}, {6, 20}}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ElevationInputsTest, ::testing::ValuesIn(kInputsCases),
+                         [](const ::testing::TestParamInfo<InputsCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace kavno::ui
