@@ -23,8 +23,11 @@
 
 #include "elevation/PileSide.h"
 #include "elevation/geometry/ElevationInputs.h"
+#include "plot/GraphicsMenuStates.h"
+#include "plot/forms/ExportDlg.h"
 #include "plot/forms/PlotForm.h"
 #include "plot/forms/PlotWindows.h"
+#include "project/EngineLocation.h"
 #include "project/NamesFile.h"
 #include "project/PlotProjectOf.h"
 #include "project/units.h"
@@ -81,7 +84,8 @@ TMainForm::TMainForm(TMainFormSetup setup, QWidget* parent)
       services_(setup_.Services != nullptr ? setup_.Services : &qtServices_),
       programFolder_(setup_.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : setup_.ProgramFolder),
       project_(tables_),
-      run_(*this, graphs_, fs::path(programFolder_.toStdString())) {
+      // The engine library lies beside the program, or in ../lib/kavno in an installation.
+      run_(*this, graphs_, core::KavnoEngineLibraryPath(fs::path(programFolder_.toStdString())).parent_path()) {
   setObjectName(QStringLiteral("MainForm"));
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName(QStringLiteral("ClientArea"));
@@ -223,6 +227,12 @@ void TMainForm::CreateMenus() {
     const int which = item.graph;
     graphActions_[which] = AddAction(graphicsMenu_, item.name, item.caption, [this, which] { ShowGraph(which); });
   }
+  // The spreadsheet export is shown (hidden it could not be reached at all).
+  graphicsMenu_->addSeparator();
+  exportAction_ = AddAction(graphicsMenu_, "ExportToExcel1", "Export Plots to Excel", [this] {
+    ShowExportDialog(this, graphs_, GraphicsItemsEnabled(hasPlotData_ && PlotDataFileExists(), project_.SettlementCurves),
+                     QString::fromStdString(project_.FileName));
+  });
   connect(graphicsMenu_, &QMenu::aboutToShow, this, [this] { UpdateGraphicsMenu(); });
 
   windowMenu_ = bar->addMenu(QStringLiteral("&Window"));
@@ -310,6 +320,7 @@ void TMainForm::UpdateComputationMenu() {
 void TMainForm::UpdateGraphicsMenu() {
   const bool fileThere = PlotDataFileExists();
   for (int g = 0; g < kGraphCount; ++g) graphActions_[g]->setEnabled(fileThere && GraphAvailable(g));
+  exportAction_->setEnabled(fileThere && hasPlotData_);
 }
 
 bool TMainForm::GraphAvailable(int which) const {

@@ -191,6 +191,7 @@ class TMainForm : public QMainWindow, private IAnalysisRunHost {
   QAction* editNotesAction_ = nullptr;
   QAction* editOutputAction_ = nullptr;
   QAction* graphActions_[kGraphCount] = {};
+  QAction* exportAction_ = nullptr;  // Graphics > "Export Plots to Excel"
   QAction* windowSeparator_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QAction* graphButtons_[3] = {};  // Combined Plot (Ultimate), (LRFD/ASD), Load vs. Settlement

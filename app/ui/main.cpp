@@ -2,6 +2,7 @@
 // argument names a project data file to open. `--render-graphs` writes the graphs of an
 // analysed project to files without opening a window; `--help` shows the usage.
 #include <QApplication>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
@@ -44,7 +45,11 @@ int main(int argc, char** argv) {
   if (arguments.size() > 1 && arguments.at(1).startsWith(QStringLiteral("--")))
     return UsageError(qPrintable(QStringLiteral("unknown option %1").arg(arguments.at(1))));
   QApplication::setApplicationName(QStringLiteral("Kavno 2012"));
-  QApplication::setWindowIcon(kavno::ui::DrawnToolbarIcon(kavno::ui::ToolbarButton::SoilProfile));
+  // The desktop entry kavno.desktop names the program to the desktop; its installed icon is
+  // used when the theme has it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("kavno"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kavno"),
+                                               kavno::ui::DrawnToolbarIcon(kavno::ui::ToolbarButton::SoilProfile)));
   kavno::ui::TMainForm form;
   form.Start(arguments.size() > 1 ? arguments.at(1) : QString());
   form.show();

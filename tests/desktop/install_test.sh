@@ -67,7 +67,14 @@ grep -q "THE MOST EFFICIENT SHAFT" "$work/pier.kvo" || fail "report incomplete"
 [ -s "$work/pier.kvp" ] || fail "no plot data written"
 [ "$("$prefix/bin/kavno-project" check "$work/pier.kvd")" = OK ] || fail "installed kavno-project cannot read the example"
 
-# (The interactive program's offscreen run, kavno --render-graphs from the prefix, belongs here
-# once the program has that option.)
+# The installed program draws the example's graphs without a window.
+if [ "$with_gui" = 1 ]; then
+  mkdir -p "$work/graphs"
+  out=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/kavno" --render-graphs "$work/graphs" "$work/pier.kvd" 2>&1) \
+    || fail "installed kavno --render-graphs: $out"
+  [ -s "$work/graphs/graphs.pdf" ] || fail "no graphs.pdf from the installed program"
+  [ -s "$work/graphs/elevation.png" ] || fail "no elevation.png from the installed program"
+  [ "$(ls "$work"/graphs/[0-9][0-9]-*.png | wc -l)" -ge 9 ] || fail "too few graph pictures: $(ls "$work/graphs")"
+fi
 
 echo "installation: all checks passed"

@@ -372,6 +372,9 @@ TEST_F(MainWindowTest, GraphCommandsFollowThePlotData) {
       EXPECT_EQ(Action(name)->isEnabled(), bound ? settlementBounds : items) << name;
     }
     for (const char* name : buttons) EXPECT_EQ(Action(name)->isEnabled(), buttonsOn) << name;
+    // The spreadsheet export is always in the menu and usable whenever the graphs are.
+    EXPECT_TRUE(Action("ExportToExcel1")->isVisible());
+    EXPECT_EQ(Action("ExportToExcel1")->isEnabled(), items);
   };
 
   expectGraphs(false, false, false, "new project");
