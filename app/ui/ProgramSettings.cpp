@@ -14,7 +14,8 @@ QString RecentFileValueName(int k) { return QStringLiteral("File%1").arg(k); }
 void TProgramSettings::Read(const TSettingsStore& store) {
   const auto settings = store.Open();
   if (settings->status() != QSettings::NoError) {
-    TextEditor.clear();
+    // A damaged settings file is ignored: the program starts with its defaults.
+    TextEditor = kDefaultTextEditor;
     RecentFiles.Clear();
     return;
   }

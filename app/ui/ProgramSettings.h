@@ -32,7 +32,8 @@ struct TProgramSettings {
   TRecentFileList RecentFiles;
 
   // Reads the editor (an empty value keeps the current one) and the ten recent files. A
-  // store that cannot be read clears the editor and the list; a missing group leaves both.
+  // store that cannot be read gives the default editor and an empty list; a missing group
+  // leaves both.
   void Read(const TSettingsStore& store);
   // Writes the editor and the ten recent files; failures are ignored.
   void Write(const TSettingsStore& store) const;

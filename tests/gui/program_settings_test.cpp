@@ -1,0 +1,52 @@
+// The per-user settings survive a damaged file: the program starts with its defaults.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "ui/ProgramSettings.h"
+
+namespace kavno::ui {
+namespace {
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+TEST(ProgramSettings, WrittenValuesReadBack) {
+  QTemporaryDir dir;
+  const TSettingsStore store(QDir(dir.path()).filePath("KAVNO.conf"));
+  TProgramSettings written;
+  written.TextEditor = "/usr/bin/gedit";
+  written.RecentFiles.SetEntry(0, "/work/pier-4.kvd");
+  written.Write(store);
+
+  TProgramSettings read;
+  read.Read(store);
+  EXPECT_EQ(read.TextEditor, "/usr/bin/gedit");
+  EXPECT_EQ(read.RecentFiles.Entry(0), "/work/pier-4.kvd");
+}
+
+TEST(ProgramSettings, DamagedFileGivesTheDefaults) {
+  QTemporaryDir dir;
+  const QString file = QDir(dir.path()).filePath("KAVNO.conf");
+  const QByteArray damaged[] = {
+      QByteArray("[2012.7.12\nWord%20Processor=\"/usr/bin/gedit\n\xff\xfe\x00\x01=", 45),
+      QByteArray(2000, '\0'),
+      QByteArray("[\n]\n=\n[[[[", 11),
+  };
+  for (const QByteArray& bytes : damaged) {
+    WriteBytes(file, bytes);
+    TProgramSettings read;
+    read.TextEditor = "something else";
+    read.Read(TSettingsStore(file));  // must not throw or crash
+    EXPECT_FALSE(read.TextEditor.isEmpty());
+    for (int k = 0; k < TRecentFileList::kSize; ++k) EXPECT_EQ(read.RecentFiles.Entry(k), "") << k;
+  }
+}
+
+}  // namespace
+}  // namespace kavno::ui
