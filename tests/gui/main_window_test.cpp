@@ -27,6 +27,8 @@
 
 #include "MessageRecorder.h"
 #include "project/PropertyLines.h"
+#include "table/forms/TableForm.h"
+#include "table/forms/TableGrid.h"
 #include "ui/DataEditWidget.h"
 #include "ui/Main.h"
 #include "ui/Options.h"
@@ -830,9 +832,23 @@ TEST_F(MainWindowTest, WholeSessionNewProfileSaveRunReopen) {
     long double bottom, unitWeight, cohesionTop, cohesionBottom, alpha;
   };
   const Layer profile[] = {{15, 120, 1000, 1500, 0}, {50, 125, 2000, 2500, 0.5L}};
+  // The layer bottoms are typed into the layer table window, as the user enters them.
+  Action("SoilLayerData1")->trigger();
+  QApplication::processEvents();
+  TTableForm* table = TTableForm::Of(layers);
+  ASSERT_NE(table, nullptr);
+  auto* grid = static_cast<TTableGrid*>(table->Grid());
+  for (int row = 0; row < 2; ++row) {
+    grid->setCurrentCell(row, 1);  // "Depth at Bottom of each Layer"
+    grid->OpenEditor();
+    QLineEdit* editor = grid->EditorDelegate()->Editor();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(row == 0 ? "15" : "5*10");
+    ASSERT_TRUE(table->CommitCurrentCell());
+  }
   for (int row = 0; row < 2; ++row) {
     layers.Cell(core::kSoilTypeColumn, row).SetInteger(core::kClay);
-    layers.Cell(core::kLayerDepthColumn, row).SetFloat(profile[row].bottom);
+    EXPECT_EQ(layers.Cell(core::kLayerDepthColumn, row).AsFloat(), profile[row].bottom);
     core::TGridTable* data = layers.Cell(core::kLayerDataColumn, row).AsTable();
     ASSERT_NE(data, nullptr);
     for (int at : {core::kTopRow, core::kBottomRow}) {

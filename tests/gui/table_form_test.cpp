@@ -413,6 +413,22 @@ TEST_F(TableWindow, ProgramCloseDropsAnInvalidEntry) {
   EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(TableWindow, OnlyANewEntryMarksTheTableModified) {
+  kc::TGridTable& d = Layers(2);
+  d.SetModified(false);
+  ku::TTableForm* form = Open(d);
+  ASSERT_NE(form, nullptr);
+  // Looking at a cell and leaving it as it is changes nothing.
+  Type(form, 1, 1, CellText(form, 1, 1));
+  EXPECT_TRUE(form->CommitCurrentCell());
+  EXPECT_FALSE(d.IsModified());
+  // A different entry does.
+  Type(form, 1, 1, "12.5");
+  EXPECT_TRUE(form->CommitCurrentCell());
+  EXPECT_TRUE(d.IsModified());
+  EXPECT_EQ(d.Cell(kc::kLayerDepthColumn, 1).AsFloat(), 12.5L);
+}
+
 TEST_F(TableWindow, CommitTableWindowsStoresWhatIsBeingTyped) {
   kc::TGridTable* sand = LayerData((Layers(1), 0));
   ku::TTableForm* form = Open(*sand);

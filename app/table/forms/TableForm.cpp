@@ -458,12 +458,16 @@ bool TTableForm::CommitCell(int row, int visibleColumn) {
   if (table_ == nullptr || row < 0 || row >= table_->RowCount()) return true;
   const std::vector<core::TColumn*> visible = table_->VisibleColumns();
   if (visibleColumn < 0 || visibleColumn >= static_cast<int>(visible.size())) return true;
-  table_->SetModified(true);
   core::TColumn& column = *visible[static_cast<size_t>(visibleColumn)];
   if (column.UsesControls()) return true;
   grid_->StoreEditorText();
   const QTableWidgetItem* item = grid_->item(row, visibleColumn);
-  const std::optional<QString> failure = StoreEntry(column, row, item != nullptr ? item->text() : QString());
+  const QString entered = item != nullptr ? item->text() : QString();
+  // Leaving a cell as it was changes nothing: only a new entry marks the project modified,
+  // so looking through a table never brings up the save question.
+  if (entered.toStdString() == column.GetText(row)) return true;
+  table_->SetModified(true);
+  const std::optional<QString> failure = StoreEntry(column, row, entered);
   if (!failure) return true;
   lastFailure_ = *failure;
   return false;
