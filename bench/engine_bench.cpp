@@ -12,43 +12,13 @@
 #include <string>
 
 #include "kavno/engine/run.h"
+#include "large_soil_project.h"
 
 namespace {
 
 // The project data file, CRLF line ends as the program writes them.
 std::string largeSoilProject() {
-  std::ostringstream p;
-  auto line = [&p](const std::string& text) { p << text << "\r\n"; };
-  line("Benchmark: 20 soil layers, 150 ft, stem diameters 3 to 8 ft");
-  line("1");
-  line("2 1 1 5 1 2");                  // design length, compression, DINC 5 ft, ASD
-  line("3 8 0 0 5 3 3600000");          // DSTART 3, DIALIM 8, straight, TOPLEN 5, BS 3
-  line("20 12 120 2 3");                // 20 layers, water table 12 ft, length 120 ft
-  for (int i = 0; i < 20; ++i) {
-    const double bottom = 7.5 * (i + 1);
-    const int code = (i % 5 == 0) ? 1 : (i % 5 == 1) ? 2 : (i % 5 == 2) ? 8 : (i % 5 == 3) ? 3 : 9;
-    p << code << " " << bottom << "\r\n";
-    const double n = 15 + i, cu = 1200 + 150 * i;
-    switch (code) {
-      case 1:  // sand: beta method with default coefficients
-        line("0 120 0 0 " + std::to_string(n) + " 0 0 1 1");
-        line("0 122 0 0 " + std::to_string(n + 5) + " 0 0 1 1");
-        line("2");
-        line("0 0");
-        break;
-      case 2:  // clay
-      case 3:  // shale
-        line("0 118 0 " + std::to_string(cu) + " 0 0 0 1 1");
-        line("0 120 0 " + std::to_string(cu + 150) + " 0 0 0 1 1");
-        line("0 0");
-        break;
-      default:  // gravelly sand and gravel
-        line("125 " + std::to_string(n + 20) + " 0 0 0 1 1");
-        line("127 " + std::to_string(n + 25) + " 0 0 0 1 1");
-        break;
-    }
-  }
-  return p.str();
+  return kavno::bench::largeSoilProjectText("Benchmark: 20 soil layers, 150 ft, stem diameters 3 to 8 ft", 7.5, 120);
 }
 
 kavno::engine::RunPaths benchPaths(const std::string& folder) {

@@ -13,50 +13,19 @@
 #include <vector>
 
 #include "kavno/engine/run.h"
+#include "large_soil_project.h"
 #include "plot/ExportWorkbook.h"
 #include "plot/PlotGraphs.h"
 #include "project/PlotDataReader.h"
 
 namespace {
 
-constexpr int kLayers = 20;
 constexpr double kLayerThickness = 8.0;  // ft
-
-int layerCode(int i) { return (i % 5 == 0) ? 1 : (i % 5 == 1) ? 2 : (i % 5 == 2) ? 8 : (i % 5 == 3) ? 3 : 9; }
 
 // The project data file, CRLF line ends as the program writes them.
 std::string largeRunProject() {
-  std::ostringstream p;
-  auto line = [&p](const std::string& text) { p << text << "\r\n"; };
-  line("Workbook benchmark: 20 soil layers, 160 ft, stem diameters 3 to 8 ft, length 150 ft");
-  line("1");
-  line("2 1 1 5 1 2");          // shaft length given, compression, DINC 5 ft, ASD
-  line("3 8 0 0 5 3 3600000");  // DSTART 3, DIALIM 8, straight, TOPLEN 5, BS 3
-  line("20 12 150 2 3");        // 20 layers, water table 12 ft, length 150 ft
-  for (int i = 0; i < kLayers; ++i) {
-    const int code = layerCode(i);
-    p << code << " " << kLayerThickness * (i + 1) << "\r\n";
-    const double n = 15 + i, cu = 1200 + 150 * i;
-    switch (code) {
-      case 1:  // sand: beta method with default coefficients
-        line("0 120 0 0 " + std::to_string(n) + " 0 0 1 1");
-        line("0 122 0 0 " + std::to_string(n + 5) + " 0 0 1 1");
-        line("2");
-        line("0 0");
-        break;
-      case 2:  // clay
-      case 3:  // shale
-        line("0 118 0 " + std::to_string(cu) + " 0 0 0 1 1");
-        line("0 120 0 " + std::to_string(cu + 150) + " 0 0 0 1 1");
-        line("0 0");
-        break;
-      default:  // gravelly sand and gravel
-        line("125 " + std::to_string(n + 20) + " 0 0 0 1 1");
-        line("127 " + std::to_string(n + 25) + " 0 0 0 1 1");
-        break;
-    }
-  }
-  return p.str();
+  return kavno::bench::largeSoilProjectText(
+      "Workbook benchmark: 20 soil layers, 160 ft, stem diameters 3 to 8 ft, length 150 ft", kLayerThickness, 150);
 }
 
 kavno::PlotProjectInfo largeRunPlotProject() {
@@ -65,7 +34,7 @@ kavno::PlotProjectInfo largeRunPlotProject() {
   info.DesignMethod = 2;
   info.LoadingType = 1;
   info.MinDiameter = 3;
-  for (int i = 0; i < kLayers; ++i) info.Layers.push_back({layerCode(i), kLayerThickness * (i + 1)});
+  for (int i = 0; i < kavno::bench::kBenchLayers; ++i) info.Layers.push_back({kavno::bench::benchLayerCode(i), kLayerThickness * (i + 1)});
   return info;
 }
 

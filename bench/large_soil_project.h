@@ -1,0 +1,51 @@
+// The large soil project of the benchmarks: 20 layers cycling through sand, clay, gravelly
+// sand, shale and gravel, stem diameters 3 to 8 ft, design length given, ASD, CRLF line ends.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+namespace kavno::bench {
+
+inline constexpr int kBenchLayers = 20;
+
+inline int benchLayerCode(int i) {
+  return (i % 5 == 0) ? 1 : (i % 5 == 1) ? 2 : (i % 5 == 2) ? 8 : (i % 5 == 3) ? 3 : 9;
+}
+
+// layerThickness in ft; length: the design length in ft.
+inline std::string largeSoilProjectText(const std::string& title, double layerThickness, int length) {
+  std::ostringstream p;
+  auto line = [&p](const std::string& text) { p << text << "\r\n"; };
+  line(title);
+  line("1");
+  line("2 1 1 5 1 2");          // design length, compression, DINC 5 ft, ASD
+  line("3 8 0 0 5 3 3600000");  // DSTART 3, DIALIM 8, straight, TOPLEN 5, BS 3
+  line("20 12 " + std::to_string(length) + " 2 3");  // 20 layers, water table 12 ft
+  for (int i = 0; i < kBenchLayers; ++i) {
+    const int code = benchLayerCode(i);
+    p << code << " " << layerThickness * (i + 1) << "\r\n";
+    const double n = 15 + i, cu = 1200 + 150 * i;
+    switch (code) {
+      case 1:  // sand: beta method with default coefficients
+        line("0 120 0 0 " + std::to_string(n) + " 0 0 1 1");
+        line("0 122 0 0 " + std::to_string(n + 5) + " 0 0 1 1");
+        line("2");
+        line("0 0");
+        break;
+      case 2:  // clay
+      case 3:  // shale
+        line("0 118 0 " + std::to_string(cu) + " 0 0 0 1 1");
+        line("0 120 0 " + std::to_string(cu + 150) + " 0 0 0 1 1");
+        line("0 0");
+        break;
+      default:  // gravelly sand and gravel
+        line("125 " + std::to_string(n + 20) + " 0 0 0 1 1");
+        line("127 " + std::to_string(n + 25) + " 0 0 0 1 1");
+        break;
+    }
+  }
+  return p.str();
+}
+
+}  // namespace kavno::bench
